@@ -1,0 +1,47 @@
+#include "modHelp.h"
+
+namespace modHelp {
+namespace {
+
+constexpr std::string_view ProductFolder = "/ravoz-free-heart-attack-risk-calculator/";
+constexpr std::string_view PageScript = "ssd.php?page=";
+
+} // namespace
+
+std::string_view PageKey(SitePage page) {
+    switch (page) {
+    case SitePage::SorrelSoftwares:
+        return "sorrelsoftwares";
+    case SitePage::Donate:
+        return "donate";
+    case SitePage::HelpWebPage:
+        return "help-web-page";
+    case SitePage::FullyBranded:
+        return "fully-branded";
+    case SitePage::CoBrand:
+        return "co-brand";
+    case SitePage::HomePage:
+        return "home-page";
+    case SitePage::DownloadWebPage:
+        return "download-web-page";
+    }
+    return {};
+}
+
+std::string ProductFolderAddress() { return std::string(SiteBaseAddress) + std::string(ProductFolder); }
+
+std::string PageAddress(std::string_view pageKey) {
+    return ProductFolderAddress() + std::string(PageScript) + std::string(pageKey);
+}
+
+std::string PageAddress(SitePage page) { return PageAddress(PageKey(page)); }
+
+void OpenSitePage(platform::Browser& browser, SitePage page) {
+    OpenWebAddress(browser, PageAddress(page));
+}
+
+void OpenWebAddress(platform::Browser& browser, const std::string& address) {
+    browser.open(address);
+}
+
+} // namespace modHelp

@@ -1,0 +1,35 @@
+// The vendor site's pages and the one way an address reaches the browser.
+#pragma once
+
+#include "Browser.h"
+#include "SiteConfig.h"
+
+#include <string>
+#include <string_view>
+
+namespace modHelp {
+
+enum class SitePage {
+    SorrelSoftwares,
+    Donate,
+    HelpWebPage,
+    FullyBranded,
+    CoBrand,
+    HomePage,
+    DownloadWebPage,
+};
+
+// The key the site's page script knows the page by, e.g. "home-page".
+std::string_view PageKey(SitePage page);
+
+// SiteBaseAddress + "/ravoz-free-heart-attack-risk-calculator/ssd.php?page=" + key.
+std::string PageAddress(std::string_view pageKey);
+std::string PageAddress(SitePage page);
+
+// The product's folder on the site, with its trailing slash.
+std::string ProductFolderAddress();
+
+void OpenSitePage(platform::Browser& browser, SitePage page);
+void OpenWebAddress(platform::Browser& browser, const std::string& address);
+
+} // namespace modHelp

@@ -1,0 +1,47 @@
+// What the windows need from the rest of the program, handed to each window as it is created.
+#pragma once
+
+#include "Browser.h"
+#include "Clock.h"
+#include "MessageBoxes.h"
+#include "RandomSource.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+// Every window of the program that has been created, in the order of creation. A window that has
+// been destroyed drops out of the list by itself.
+class OpenWindows {
+public:
+    void add(QWidget* window) { windows_.emplace_back(window); }
+
+    std::vector<QWidget*> live() const {
+        std::vector<QWidget*> result;
+        for (const auto& window : windows_) {
+            if (window) {
+                result.push_back(window);
+            }
+        }
+        return result;
+    }
+
+private:
+    std::vector<QPointer<QWidget>> windows_;
+};
+
+struct Services {
+    platform::MessageBoxes& messages;
+    platform::Browser& browser;
+    platform::RandomSource& random;
+    platform::Clock& clock;
+    OpenWindows& windows;
+    // Ends the application; handed in by the application shell.
+    std::function<void()> endApplication;
+};
+
+} // namespace ui

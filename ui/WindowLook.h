@@ -1,0 +1,31 @@
+// Small helpers shared by the windows for fonts, colours, captions and placement.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <string_view>
+
+class QWidget;
+
+namespace ui {
+
+// Window layouts are drawn in twips; 15 twips make one pixel at 96 dots per inch.
+constexpr int twips(int value) { return value / 15; }
+
+QString qs(std::string_view utf8);
+
+// A caption as a label shows it: "&&" becomes one "&", a single "&" (an access-key mark) is
+// dropped.
+QString labelCaption(const QString& caption);
+
+QFont verdana(qreal pointSize, bool bold = false, bool underline = false);
+
+void setTextColour(QWidget* widget, const QColor& colour);
+void setBackground(QWidget* widget, const QColor& colour);
+
+// Puts a top-level window in the middle of the screen it will show on.
+void centreOnScreen(QWidget* window);
+
+} // namespace ui

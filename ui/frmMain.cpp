@@ -1,0 +1,410 @@
+#include "frmMain.h"
+
+#include "AppInfo.h"
+#include "ClickableLabel.h"
+#include "WindowLook.h"
+#include "modHelp.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <cmath>
+#include <optional>
+
+namespace ui {
+namespace {
+
+const QColor StepBackground(173, 118, 235);
+const QColor Yellow(255, 255, 0);
+const QColor BrandBlue(0, 0, 255);
+
+constexpr int ClientWidth = 640;
+constexpr int ClientHeight = 332;
+const QRect StepRect(10, 44, 620, 210);
+
+constexpr std::int16_t Backspace = 8;
+
+template <typename Widget>
+Widget* make(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
+                  const QFont& font) {
+    auto* label = make<QLabel>(parent, name, geometry);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setText(labelCaption(caption));
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry,
+                        const QString& caption, const QFont& font) {
+    auto* button = make<QPushButton>(parent, name, geometry);
+    button->setFont(font);
+    button->setText(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// An age text as the user may leave it: digits only, any number of leading zeros, and a value
+// that fits 16 bits. Anything else, pasted text included, is no age at all.
+std::optional<std::int16_t> parseAge(const QString& text) {
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > 32767) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+frmMain::frmMain(Services& services, modHeartAttack::RiskSession& session, QWidget* parent)
+    : QMainWindow(parent), services_(services), session_(session) {
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(qs(platform::WindowCaption));
+    services_.windows.add(this);
+
+    createMenus();
+    createControls();
+    connectHandlers();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    centreOnScreen(this);
+
+    Form_Load();
+}
+
+void frmMain::createControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+    setBackground(client, StepBackground);
+    setTextColour(client, Yellow);
+
+    const QFont frameFont = verdana(9, true);
+    const QFont plainFont = verdana(8.25, true);
+    const QFont linkFont = verdana(8.25, true, true);
+    const QFont ageFont = verdana(9.75);
+
+    fraFullBrand = make<QGroupBox>(client, "fraFullBrand", QRect(10, 260, 620, 64));
+    setBackground(fraFullBrand, palette().color(QPalette::Button));
+    const QRect brandRect(8, 8, 604, 50);
+    lblCobrand = make<ClickableLabel>(fraFullBrand, "lblCobrand", brandRect);
+    lblCobrand->setFont(linkFont);
+    lblCobrand->setWordWrap(true);
+    lblCobrand->setText(labelCaption(QStringLiteral(
+        "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+        "your site's name &&  link here. See \"Help\" for details.    Click Here for more info on "
+        "co-branding.")));
+    setTextColour(lblCobrand, BrandBlue);
+    lblFullBrand = make<ClickableLabel>(fraFullBrand, "lblFullBrand", brandRect);
+    lblFullBrand->setFont(linkFont);
+    lblFullBrand->setWordWrap(true);
+    lblFullBrand->setText(labelCaption(QStringLiteral(
+        "Home Business Opportunity. Start your own Internet business and make money online. Get "
+        "this software fully branded for your website. Click here for more details.")));
+    setTextColour(lblFullBrand, BrandBlue);
+
+    const char* stepNames[] = {"fraStep(0)", "fraStep(1)", "fraStep(2)"};
+    const QString stepCaptions[] = {QStringLiteral("Personal Details"), QStringLiteral("Questions"),
+                                    QStringLiteral("Result")};
+    auto makeStep = [&](int index) {
+        auto* frame = make<QGroupBox>(client, stepNames[index], StepRect);
+        frame->setFont(frameFont);
+        frame->setTitle(stepCaptions[index]);
+        setBackground(frame, StepBackground);
+        fraStep[index] = frame;
+        return frame;
+    };
+
+    QGroupBox* result = makeStep(Result);
+    cmdMain = makeButton(result, "cmdMain", QRect(14, 150, 200, 34), QStringLiteral("&Main Screen"),
+                         plainFont);
+    lblCaptionlblCaption[0] = makeLabel(
+        result, "lblCaptionlblCaption(0)", QRect(14, 26, 592, 52),
+        QStringLiteral("Ravoz Free Heart Attack Risk Calculator aims to act as a guideline in "
+                       "helping you know about your heart attack risks. Take preventive measures "
+                       "if you are in the high risk zone."),
+        plainFont);
+    lblResult = makeLabel(result, "lblResult", QRect(14, 84, 592, 50), QStringLiteral("Label1"),
+                          plainFont);
+
+    QGroupBox* questions = makeStep(Questions);
+    cboAnswer_Option = make<QComboBox>(questions, "cboAnswer_Option", QRect(14, 106, 160, 26));
+    cboAnswer_Option->setFont(plainFont);
+    cmdNextQuestion = makeButton(questions, "cmdNextQuestion", QRect(14, 150, 200, 34),
+                                 QStringLiteral("Next &Question"), plainFont);
+    lblQuestion = makeLabel(questions, "lblQuestion", QRect(14, 52, 592, 44),
+                            QStringLiteral("6. Does your doctor think that you suffer from left "
+                                           "ventricular hypertrophy?"),
+                            plainFont);
+    lblQuestionNo = makeLabel(questions, "lblQuestionNo", QRect(14, 26, 592, 22),
+                              QStringLiteral("Question No"), plainFont);
+
+    QGroupBox* details = makeStep(PersonalDetails);
+    cmdNext = makeButton(details, "cmdNext", QRect(300, 126, 300, 34),
+                         QStringLiteral("Take the Heart Attack Risk &Quiz"), plainFont);
+    cboSex = make<QComboBox>(details, "cboSex", QRect(130, 146, 120, 26));
+    cboSex->setFont(plainFont);
+    txtAge = make<QLineEdit>(details, "txtAge", QRect(130, 110, 120, 26));
+    txtAge->setFont(ageFont);
+    txtAge->setMaxLength(32767);
+    setBackground(txtAge, StepBackground);
+    setTextColour(txtAge, Yellow);
+    lblCaptionlblCaption[1] = makeLabel(
+        details, "lblCaptionlblCaption(1)", QRect(14, 62, 592, 36),
+        QStringLiteral("Follow the questions and know in advance if you need to take precautions "
+                       "with respect to your health."),
+        plainFont);
+    lblCaption[0] = makeLabel(
+        details, "lblCaption(0)", QRect(14, 24, 592, 36),
+        QStringLiteral("Ravoz Free Heart Attack Risk Calculator is a simple health tool that "
+                       "calculates your risk of having a heart attack based on your lifestyle."),
+        plainFont);
+    lblLabel[0] = makeLabel(details, "lblLabel(0)", QRect(14, 112, 110, 22),
+                            QStringLiteral("Enter Age"), plainFont);
+    lblLabel[1] = makeLabel(details, "lblLabel(1)", QRect(14, 148, 110, 22),
+                            QStringLiteral("Select Sex"), plainFont);
+
+    Label14 = make<ClickableLabel>(client, "Label14", QRect(10, 6, 620, 34));
+    Label14->setFont(linkFont);
+    Label14->setWordWrap(true);
+    Label14->setAlignment(Qt::AlignCenter);
+    Label14->setText(labelCaption(
+        QStringLiteral("The Most Popular Online Ziroru Discussion Forum. Click Here To Visit ") +
+        qs(modHelp::ForumHostName) + QStringLiteral(" Now.")));
+
+    setTabOrder(txtAge, cboSex);
+    setTabOrder(cboSex, cmdNext);
+    setTabOrder(cmdNext, cboAnswer_Option);
+    setTabOrder(cboAnswer_Option, cmdNextQuestion);
+    setTabOrder(cmdNextQuestion, cmdMain);
+
+    txtAge->installEventFilter(this);
+}
+
+void frmMain::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"));
+    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"));
+    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
+    mnuSep1 = mnuHelp->addSeparator();
+    mnuSep1->setObjectName(QStringLiteral("mnuSep1"));
+    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"));
+    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
+    mnuSep2 = mnuHelp->addSeparator();
+    mnuSep2->setObjectName(QStringLiteral("mnuSep2"));
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+    mnuDonate = bar->addAction(QStringLiteral("&Donate"));
+    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+    // Switched off for good: the offer stays reachable from the branding label and the About box.
+    mnuMakeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
+    mnuMakeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+    mnuMakeMoney->setVisible(false);
+}
+
+void frmMain::connectHandlers() {
+    connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
+    connect(cmdNextQuestion, &QPushButton::clicked, this, &frmMain::cmdNextQuestion_Click);
+    connect(cmdMain, &QPushButton::clicked, this, &frmMain::cmdMain_Click);
+
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(mnuOnline, &QAction::triggered, this, &frmMain::mnuOnline_Click);
+    connect(mnuVisit, &QAction::triggered, this, &frmMain::mnuVisit_Click);
+    connect(mnuUpdate, &QAction::triggered, this, &frmMain::mnuUpdate_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(mnuDonate, &QAction::triggered, this, &frmMain::mnuDonate_Click);
+    connect(mnuMakeMoney, &QAction::triggered, this, &frmMain::mnuMakeMoney_Click);
+    connect(Label14, &ClickableLabel::clicked, this, &frmMain::Label14_Click);
+    connect(lblCobrand, &ClickableLabel::clicked, this, &frmMain::lblCobrand_Click);
+    connect(lblFullBrand, &ClickableLabel::clicked, this, &frmMain::lblFullBrand_Click);
+}
+
+void frmMain::Form_Load() {
+    cboSex->addItem(QStringLiteral("Male"));
+    cboSex->addItem(QStringLiteral("Female"));
+    cboSex->setCurrentIndex(0);
+    bringStepToFront(PersonalDetails);
+    txtAge->setFocus();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != txtAge || event->type() != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Only typed characters go through the filter: focus keys and editing keys that insert
+    // nothing (arrows, Home, Delete) work as usual.
+    if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+        key->key() == Qt::Key_Delete) {
+        return false;
+    }
+    for (const QChar c : key->text()) {
+        auto code = static_cast<std::int16_t>(c.unicode());
+        txtAge_KeyPress(code);
+        if (code == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmMain::txtAge_KeyPress(std::int16_t& keyAscii) {
+    if (keyAscii == Backspace || (keyAscii >= '0' && keyAscii <= '9')) {
+        return;
+    }
+    keyAscii = 0;
+    services_.messages.showError("Only numbers are accepted");
+}
+
+bool frmMain::ValidateAge() {
+    if (txtAge->text().isEmpty()) {
+        services_.messages.showError("Please enter your age");
+        txtAge->setFocus();
+        return false;
+    }
+    const auto age = parseAge(txtAge->text());
+    if (!age || *age < modHeartAttack::RiskTables::FirstAge ||
+        *age > modHeartAttack::RiskTables::LastAge) {
+        services_.messages.showError("Your age must be between 30 and 74");
+        txtAge->clear();
+        txtAge->setFocus();
+        return false;
+    }
+    validatedAge_ = *age;
+    return true;
+}
+
+void frmMain::cmdNext_Click() {
+    if (!ValidateAge()) {
+        return;
+    }
+    session_.Start(validatedAge_, cboSex->currentText().toStdString());
+    cmdNextQuestion_Click();
+    bringStepToFront(Questions);
+    cboAnswer_Option->setFocus();
+}
+
+void frmMain::cmdNextQuestion_Click() {
+    const auto step = session_.NextQuestion(cboAnswer_Option->currentIndex());
+    if (const auto* question = std::get_if<modHeartAttack::RiskQuestion>(&step)) {
+        showQuestion(*question);
+    } else {
+        showResult(std::get<modHeartAttack::RiskResult>(step));
+    }
+}
+
+void frmMain::showQuestion(const modHeartAttack::RiskQuestion& question) {
+    lblQuestionNo->setText(qs(question.QuestionCaption));
+    lblQuestion->setText(qs(question.QuestionText));
+    cboAnswer_Option->clear();
+    for (const auto& choice : question.Choices) {
+        cboAnswer_Option->addItem(qs(choice));
+    }
+    cboAnswer_Option->setCurrentIndex(question.SelectedIndex);
+}
+
+void frmMain::showResult(const modHeartAttack::RiskResult& result) {
+    lblResult->setText(qs(result.ResultText));
+    bringStepToFront(Result);
+    // The button that led here now lies covered; the focus goes where the user can see it.
+    cmdMain->setFocus();
+}
+
+void frmMain::cmdMain_Click() {
+    txtAge->clear();
+    cboSex->setCurrentIndex(0);
+    bringStepToFront(PersonalDetails);
+    txtAge->setFocus();
+}
+
+void frmMain::bringStepToFront(Step step) {
+    // The covered steps are switched off as well, so that neither Tab nor an access key can
+    // reach a button the user cannot see.
+    fraStep[step]->setEnabled(true);
+    fraStep[step]->raise();
+    for (QGroupBox* frame : fraStep) {
+        if (frame != fraStep[step]) {
+            frame->setEnabled(false);
+        }
+    }
+}
+
+frmMain::Step frmMain::stepInFront() const {
+    // Siblings are kept in stacking order, the one in front last.
+    const auto siblings = fraStep[0]->parentWidget()->children();
+    for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+        for (int i = 0; i < 3; ++i) {
+            if (*it == fraStep[i]) {
+                return static_cast<Step>(i);
+            }
+        }
+    }
+    return PersonalDetails;
+}
+
+void frmMain::CoBrand_Randomize() {
+    const float r = services_.random.next();
+    const float n = std::nearbyint(r * 6.0f + 1.0f);
+    intCoBrandRandomNumber = static_cast<std::int16_t>(n);
+    switch (intCoBrandRandomNumber) {
+    case 2:
+    case 4:
+    case 6:
+        lblFullBrand->raise();
+        break;
+    case 1:
+    case 3:
+    case 5:
+        lblCobrand->raise();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::mnuExit_Click() { close(); }
+void frmMain::mnuOnline_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HelpWebPage); }
+void frmMain::mnuVisit_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HomePage); }
+void frmMain::mnuUpdate_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::DownloadWebPage); }
+void frmMain::mnuAbout_Click() {}
+void frmMain::mnuDonate_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::Donate); }
+void frmMain::mnuMakeMoney_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::FullyBranded); }
+void frmMain::Label14_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HomePage); }
+void frmMain::lblCobrand_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::CoBrand); }
+void frmMain::lblFullBrand_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::FullyBranded); }
+
+} // namespace ui
