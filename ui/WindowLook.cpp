@@ -1,5 +1,6 @@
 #include "WindowLook.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -48,6 +49,20 @@ void setBackground(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Base, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QIcon applicationIcon() {
+    static const QIcon icon = [] {
+        QIcon loaded;
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QString file = QStringLiteral(":/icons/%1.png").arg(size);
+            if (QFile::exists(file)) {
+                loaded.addFile(file, QSize(size, size));
+            }
+        }
+        return loaded;
+    }();
+    return icon;
 }
 
 void centreOnScreen(QWidget* window) {

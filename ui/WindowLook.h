@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 #include <string_view>
@@ -24,6 +25,9 @@ QFont verdana(qreal pointSize, bool bold = false, bool underline = false);
 
 void setTextColour(QWidget* widget, const QColor& colour);
 void setBackground(QWidget* widget, const QColor& colour);
+
+// The application's icon, shown by every window.
+QIcon applicationIcon();
 
 // Puts a top-level window in the middle of the screen it will show on.
 void centreOnScreen(QWidget* window);
