@@ -52,16 +52,14 @@ void setBackground(QWidget* widget, const QColor& colour) {
 }
 
 QIcon applicationIcon() {
-    static const QIcon icon = [] {
-        QIcon loaded;
-        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-            const QString file = QStringLiteral(":/icons/%1.png").arg(size);
-            if (QFile::exists(file)) {
-                loaded.addFile(file, QSize(size, size));
-            }
+    // The images load only when the icon is first drawn.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/icons/%1.png").arg(size);
+        if (QFile::exists(file)) {
+            icon.addFile(file, QSize(size, size));
         }
-        return loaded;
-    }();
+    }
     return icon;
 }
 
