@@ -28,13 +28,17 @@ std::string_view PageKey(SitePage page) {
     return {};
 }
 
-std::string ProductFolderAddress() { return std::string(SiteBaseAddress) + std::string(ProductFolder); }
+std::string ProductFolderAddress() {
+    return std::string(SiteBaseAddress) + std::string(ProductFolder);
+}
 
 std::string PageAddress(std::string_view pageKey) {
     return ProductFolderAddress() + std::string(PageScript) + std::string(pageKey);
 }
 
-std::string PageAddress(SitePage page) { return PageAddress(PageKey(page)); }
+std::string PageAddress(SitePage page) {
+    return PageAddress(PageKey(page));
+}
 
 void OpenSitePage(platform::Browser& browser, SitePage page) {
     OpenWebAddress(browser, PageAddress(page));

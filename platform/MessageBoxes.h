@@ -13,8 +13,7 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // Shows the box and waits for the user's answer. With Yes and No, Yes is the default.
-    virtual MessageAnswer show(std::string_view text, MessageIcon icon,
-                               MessageButtons buttons) = 0;
+    virtual MessageAnswer show(std::string_view text, MessageIcon icon, MessageButtons buttons) = 0;
 
     // A user mistake: stop icon, one OK button.
     void showError(std::string_view text) { show(text, MessageIcon::Stop, MessageButtons::Ok); }

@@ -89,7 +89,9 @@ void RiskSession::Start(Int16 age, std::string sex) {
     result_ = {};
 }
 
-void RiskSession::add(Int16 points) { points_ = CheckedAdd(points_, points); }
+void RiskSession::add(Int16 points) {
+    points_ = CheckedAdd(points_, points);
+}
 
 RiskStep RiskSession::NextQuestion(int selectedIndex) {
     if (finished_) {

@@ -44,12 +44,12 @@ struct RiskTables {
 
     static constexpr std::array<std::string_view, 12> CholesterolChoices{
         "0", "139", "152", "167", "183", "200", "220", "240", "263", "289", "316", "331"};
-    static constexpr std::array<Int16, 12> CholesterolPoints{0, -3, -2, -1, 0, 1,
-                                                             2, 3,  4,  5,  6, 7};
+    static constexpr std::array<Int16, 12> CholesterolPoints{0, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7};
 
-    static constexpr std::array<std::string_view, 16> HdlChoices{
-        "0", "25", "27", "30", "33", "36", "39", "43", "47", "51", "58", "61", "67", "74", "81", "88"};
-    static constexpr std::array<Int16, 16> HdlPoints{0,  7,  6,  5,  4,  3,  2,  1,
+    static constexpr std::array<std::string_view, 16> HdlChoices{"0",  "25", "27", "30", "33", "36",
+                                                                 "39", "43", "47", "51", "58", "61",
+                                                                 "67", "74", "81", "88"};
+    static constexpr std::array<Int16, 16> HdlPoints{0, 7,  6,  5,  4,  3,  2,  1,
                                                      0, -1, -2, -3, -4, -5, -6, -7};
 
     // Index = age - 30, for ages 30 to 74.

@@ -13,7 +13,9 @@ class QWidget;
 namespace ui {
 
 // Window layouts are drawn in twips; 15 twips make one pixel at 96 dots per inch.
-constexpr int twips(int value) { return value / 15; }
+constexpr int twips(int value) {
+    return value / 15;
+}
 
 QString qs(std::string_view utf8);
 

@@ -30,8 +30,7 @@ const QRect StepRect(10, 44, 620, 210);
 
 constexpr std::int16_t Backspace = 8;
 
-template <typename Widget>
-Widget* make(QWidget* parent, const char* name, const QRect& geometry) {
+template <typename Widget> Widget* make(QWidget* parent, const char* name, const QRect& geometry) {
     auto* widget = new Widget(parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(geometry);
@@ -52,7 +51,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry
     auto* button = make<QPushButton>(parent, name, geometry);
     button->setFont(font);
     button->setText(caption);
-    button->setAutoDefault(false);
+    // Enter presses the button that has the focus, as the space bar does.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -108,7 +108,10 @@ void frmMain::createControls() {
     const QFont ageFont = verdana(9.75);
 
     fraFullBrand = make<QGroupBox>(client, "fraFullBrand", QRect(10, 260, 620, 64));
-    setBackground(fraFullBrand, palette().color(QPalette::Button));
+    const QColor brandBackground = palette().color(QPalette::Button);
+    setBackground(fraFullBrand, brandBackground);
+    // The two branding labels share one rectangle; each paints its background so that the one
+    // in front hides the other completely.
     const QRect brandRect(8, 8, 604, 50);
     lblCobrand = make<ClickableLabel>(fraFullBrand, "lblCobrand", brandRect);
     lblCobrand->setFont(linkFont);
@@ -118,6 +121,7 @@ void frmMain::createControls() {
         "your site's name &&  link here. See \"Help\" for details.    Click Here for more info on "
         "co-branding.")));
     setTextColour(lblCobrand, BrandBlue);
+    setBackground(lblCobrand, brandBackground);
     lblFullBrand = make<ClickableLabel>(fraFullBrand, "lblFullBrand", brandRect);
     lblFullBrand->setFont(linkFont);
     lblFullBrand->setWordWrap(true);
@@ -125,6 +129,7 @@ void frmMain::createControls() {
         "Home Business Opportunity. Start your own Internet business and make money online. Get "
         "this software fully branded for your website. Click here for more details.")));
     setTextColour(lblFullBrand, BrandBlue);
+    setBackground(lblFullBrand, brandBackground);
 
     const char* stepNames[] = {"fraStep(0)", "fraStep(1)", "fraStep(2)"};
     const QString stepCaptions[] = {QStringLiteral("Personal Details"), QStringLiteral("Questions"),
@@ -147,8 +152,8 @@ void frmMain::createControls() {
                        "helping you know about your heart attack risks. Take preventive measures "
                        "if you are in the high risk zone."),
         plainFont);
-    lblResult = makeLabel(result, "lblResult", QRect(14, 84, 592, 50), QStringLiteral("Label1"),
-                          plainFont);
+    lblResult =
+        makeLabel(result, "lblResult", QRect(14, 84, 592, 50), QStringLiteral("Label1"), plainFont);
 
     QGroupBox* questions = makeStep(Questions);
     cboAnswer_Option = make<QComboBox>(questions, "cboAnswer_Option", QRect(14, 106, 160, 26));
@@ -396,15 +401,33 @@ void frmMain::CoBrand_Randomize() {
     }
 }
 
-void frmMain::mnuExit_Click() { close(); }
-void frmMain::mnuOnline_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HelpWebPage); }
-void frmMain::mnuVisit_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HomePage); }
-void frmMain::mnuUpdate_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::DownloadWebPage); }
+void frmMain::mnuExit_Click() {
+    close();
+}
+void frmMain::mnuOnline_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HelpWebPage);
+}
+void frmMain::mnuVisit_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HomePage);
+}
+void frmMain::mnuUpdate_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::DownloadWebPage);
+}
 void frmMain::mnuAbout_Click() {}
-void frmMain::mnuDonate_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::Donate); }
-void frmMain::mnuMakeMoney_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::FullyBranded); }
-void frmMain::Label14_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HomePage); }
-void frmMain::lblCobrand_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::CoBrand); }
-void frmMain::lblFullBrand_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::FullyBranded); }
+void frmMain::mnuDonate_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::Donate);
+}
+void frmMain::mnuMakeMoney_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::FullyBranded);
+}
+void frmMain::Label14_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HomePage);
+}
+void frmMain::lblCobrand_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::CoBrand);
+}
+void frmMain::lblFullBrand_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::FullyBranded);
+}
 
 } // namespace ui

@@ -48,19 +48,18 @@ TEST_P(WholePass, ScoresAndSentence) {
 // 8 = "47", 1 = "25", 14 = "81", 15 = "88".
 INSTANTIATE_TEST_SUITE_P(
     RiskSession, WholePass,
-    testing::Values(
-        Pass{"Male50", 50, "Male", {0, 1, 5, 6, 6, 1}, 20, "18"},
-        Pass{"Female45", 45, "Female", {1, 0, 5, 5, 5, 1}, 16, "12"},
-        Pass{"Female60", 60, "Female", {0, 0, 3, 4, 8, 1}, 19, "16"},
-        Pass{"NegativeTotalIsOnePercent", 30, "Female", {1, 1, 0, 0, 0, 1}, -12, "1"},
-        Pass{"TotalOfTwoIsFirstRow", 35, "Male", {1, 1, 0, 0, 0, 1}, 2, "2"},
-        Pass{"TotalOfOne", 31, "Male", {1, 1, 0, 0, 6, 1}, 1, "1"},
-        Pass{"TotalOf22", 60, "Male", {0, 0, 0, 0, 7, 1}, 22, "21"},
-        Pass{"TotalOf32IsLastRow", 66, "Male", {0, 0, 0, 0, 0, 0}, 32, "42"},
-        Pass{"AboveTheTable", 74, "Male", {0, 0, 9, 10, 1, 0}, 56, "more than 42"},
-        Pass{"DecidedEntries", 40, "Male", {1, 1, 10, 11, 14, 1}, 5 + 9 + 7 - 6, "10"},
-        Pass{"DecidedHdl88", 40, "Male", {1, 1, 0, 0, 15, 1}, 5 - 7, "1"},
-        Pass{"AnyOtherSexTextIsFemale", 40, "male", {1, 0, 0, 0, 0, 1}, 6, "3"}),
+    testing::Values(Pass{"Male50", 50, "Male", {0, 1, 5, 6, 6, 1}, 20, "18"},
+                    Pass{"Female45", 45, "Female", {1, 0, 5, 5, 5, 1}, 16, "12"},
+                    Pass{"Female60", 60, "Female", {0, 0, 3, 4, 8, 1}, 19, "16"},
+                    Pass{"NegativeTotalIsOnePercent", 30, "Female", {1, 1, 0, 0, 0, 1}, -12, "1"},
+                    Pass{"TotalOfTwoIsFirstRow", 35, "Male", {1, 1, 0, 0, 0, 1}, 2, "2"},
+                    Pass{"TotalOfOne", 31, "Male", {1, 1, 0, 0, 6, 1}, 1, "1"},
+                    Pass{"TotalOf22", 60, "Male", {0, 0, 0, 0, 7, 1}, 22, "21"},
+                    Pass{"TotalOf32IsLastRow", 66, "Male", {0, 0, 0, 0, 0, 0}, 32, "42"},
+                    Pass{"AboveTheTable", 74, "Male", {0, 0, 9, 10, 1, 0}, 56, "more than 42"},
+                    Pass{"DecidedEntries", 40, "Male", {1, 1, 10, 11, 14, 1}, 5 + 9 + 7 - 6, "10"},
+                    Pass{"DecidedHdl88", 40, "Male", {1, 1, 0, 0, 15, 1}, 5 - 7, "1"},
+                    Pass{"AnyOtherSexTextIsFemale", 40, "male", {1, 0, 0, 0, 0, 1}, 6, "3"}),
     [](const testing::TestParamInfo<Pass>& info) { return info.param.name; });
 
 TEST(RiskSession, FirstPressShowsQuestionOneAndScoresNothing) {

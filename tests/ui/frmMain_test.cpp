@@ -36,6 +36,13 @@ protected:
         window->cmdNext->click();
     }
 
+    // An access key goes through the window, as the keyboard delivers it; a button pressed by
+    // its access key releases after a short delay.
+    void pressAltKey(Qt::Key key) {
+        QTest::keyClick(window->windowHandle(), key, Qt::AltModifier);
+        QTest::qWait(200);
+    }
+
     // Answers the question on show by choosing entry `index` and pressing Next Question.
     void answer(int index) {
         window->cboAnswer_Option->setCurrentIndex(index);
@@ -93,9 +100,9 @@ TEST_F(MainWindowTest, AgeBoxTakesOnlyDigitsAndBackspace) {
         Qt::Key key;
         char text;
     };
-    for (const auto [key, text] : {Refused{Qt::Key_A, 'a'}, Refused{Qt::Key_Space, ' '},
-                                   Refused{Qt::Key_Minus, '-'}, Refused{Qt::Key_Return, '\r'},
-                                   Refused{Qt::Key_Escape, '\x1b'}}) {
+    for (const auto [key, text] :
+         {Refused{Qt::Key_A, 'a'}, Refused{Qt::Key_Space, ' '}, Refused{Qt::Key_Minus, '-'},
+          Refused{Qt::Key_Return, '\r'}, Refused{Qt::Key_Escape, '\x1b'}}) {
         messages.shown.clear();
         QTest::keyClick(window->txtAge, key, Qt::NoModifier);
         EXPECT_EQ(window->txtAge->text(), "4") << text;
@@ -163,7 +170,10 @@ TEST_F(MainWindowTest, WholePassThroughTheControls) {
     EXPECT_EQ(window->cboAnswer_Option->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), window->cboAnswer_Option);
 
-    answer(1); // not a smoker
+    // Alt+Q presses Next Question from anywhere on the step.
+    window->cboAnswer_Option->setCurrentIndex(1); // not a smoker
+    pressAltKey(Qt::Key_Q);
+    EXPECT_EQ(window->lblQuestionNo->text(), "Question 2 of 6");
     answer(0); // diabetic
     EXPECT_EQ(window->lblQuestionNo->text(), "Question 3 of 6");
     EXPECT_EQ(window->cboAnswer_Option->count(), 11);
@@ -179,7 +189,7 @@ TEST_F(MainWindowTest, WholePassThroughTheControls) {
     EXPECT_EQ(window->lblResult->text(), Prefix + "12 %");
     // The covered Next Question button must not be reachable any more.
     EXPECT_EQ(QApplication::focusWidget(), window->cmdMain);
-    QTest::keyClick(window, Qt::Key_Q, Qt::AltModifier);
+    pressAltKey(Qt::Key_Q);
     EXPECT_EQ(session.Points(), 16);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -215,10 +225,10 @@ TEST_F(MainWindowTest, CoBrandDrawDecidesTheLabelInFront) {
     };
     // Each case starts from lblCobrand in front, so a draw of 7 shows that nothing moved; the
     // window itself starts with lblFullBrand in front.
-    for (const auto c : {Case{0.0f, 1, false}, Case{0.2f, 2, true}, Case{0.25f, 2, true},
-                         Case{0.34f, 3, false}, Case{0.5f, 4, true}, Case{0.7f, 5, false},
-                         Case{0.75f, 6, true}, Case{0.9f, 6, true}, Case{0.95f, 7, false},
-                         Case{1.0f - 0x1p-24f, 7, false}}) {
+    for (const auto c :
+         {Case{0.0f, 1, false}, Case{0.2f, 2, true}, Case{0.25f, 2, true}, Case{0.34f, 3, false},
+          Case{0.5f, 4, true}, Case{0.7f, 5, false}, Case{0.75f, 6, true}, Case{0.9f, 6, true},
+          Case{0.95f, 7, false}, Case{1.0f - 0x1p-24f, 7, false}}) {
         window->lblCobrand->raise();
         random.values = {c.draw};
         window->CoBrand_Randomize();
