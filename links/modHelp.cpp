@@ -28,20 +28,32 @@ std::string_view PageKey(SitePage page) {
     return {};
 }
 
-std::string ProductFolderAddress() { return std::string(SiteBaseAddress) + std::string(ProductFolder); }
+std::string ProductFolderAddress() {
+    return std::string(SiteBaseAddress) + std::string(ProductFolder);
+}
 
 std::string PageAddress(std::string_view pageKey) {
     return ProductFolderAddress() + std::string(PageScript) + std::string(pageKey);
 }
 
-std::string PageAddress(SitePage page) { return PageAddress(PageKey(page)); }
-
-void OpenSitePage(platform::Browser& browser, SitePage page) {
-    OpenWebAddress(browser, PageAddress(page));
+std::string PageAddress(SitePage page) {
+    return PageAddress(PageKey(page));
 }
 
-void OpenWebAddress(platform::Browser& browser, const std::string& address) {
-    browser.open(address);
+void OpenSitePage(platform::Browser& browser, SitePage page) noexcept {
+    try {
+        OpenWebAddress(browser, PageAddress(page));
+    } catch (...) {
+        // Not even the address could be formed (out of memory): nothing opens.
+    }
+}
+
+void OpenWebAddress(platform::Browser& browser, const std::string& address) noexcept {
+    try {
+        browser.open(address);
+    } catch (...) {
+        // Whether a page opened is none of the program's business.
+    }
 }
 
 } // namespace modHelp
