@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "ClickableLabel.h"
 #include "WindowLook.h"
+#include "frmAbout.h"
 #include "modHelp.h"
 
 #include <QComboBox>
@@ -396,15 +397,38 @@ void frmMain::CoBrand_Randomize() {
     }
 }
 
-void frmMain::mnuExit_Click() { close(); }
-void frmMain::mnuOnline_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HelpWebPage); }
-void frmMain::mnuVisit_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HomePage); }
-void frmMain::mnuUpdate_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::DownloadWebPage); }
-void frmMain::mnuAbout_Click() {}
-void frmMain::mnuDonate_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::Donate); }
-void frmMain::mnuMakeMoney_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::FullyBranded); }
-void frmMain::Label14_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HomePage); }
-void frmMain::lblCobrand_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::CoBrand); }
-void frmMain::lblFullBrand_Click() { modHelp::OpenSitePage(services_.browser, modHelp::SitePage::FullyBranded); }
+void frmMain::mnuExit_Click() {
+    close();
+}
+void frmMain::mnuOnline_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HelpWebPage);
+}
+void frmMain::mnuVisit_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HomePage);
+}
+void frmMain::mnuUpdate_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::DownloadWebPage);
+}
+void frmMain::mnuAbout_Click() {
+    // A fresh box every time, owned by no window; it deletes itself once closed, and until then
+    // no other window takes input.
+    auto* about = new frmAbout(services_.browser, services_.windows);
+    about->exec();
+}
+void frmMain::mnuDonate_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::Donate);
+}
+void frmMain::mnuMakeMoney_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::FullyBranded);
+}
+void frmMain::Label14_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HomePage);
+}
+void frmMain::lblCobrand_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::CoBrand);
+}
+void frmMain::lblFullBrand_Click() {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::FullyBranded);
+}
 
 } // namespace ui
