@@ -1,27 +1,18 @@
 #include "QtMessageBoxes.h"
 #include "RandomSource.h"
 #include "Services.h"
+#include "SystemBrowser.h"
 #include "SystemClock.h"
 #include "frmMain.h"
 #include "modHeartAttack.h"
 
 #include <QApplication>
 
-namespace {
-
-// Opens nothing yet; the browser adapter arrives with the vendor links.
-class NoBrowser final : public platform::Browser {
-public:
-    void open(const std::string&) override {}
-};
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
 
     platform::QtMessageBoxes messages;
-    NoBrowser browser;
+    platform::SystemBrowser browser;
     platform::MersenneRandomSource random;
     platform::SystemClock clock;
     ui::OpenWindows windows;

@@ -44,8 +44,12 @@ void OpenSitePage(platform::Browser& browser, SitePage page) {
     OpenWebAddress(browser, PageAddress(page));
 }
 
-void OpenWebAddress(platform::Browser& browser, const std::string& address) {
-    browser.open(address);
+void OpenWebAddress(platform::Browser& browser, const std::string& address) noexcept {
+    try {
+        browser.open(address);
+    } catch (...) {
+        // Whether a page opened is none of the program's business.
+    }
 }
 
 } // namespace modHelp

@@ -29,7 +29,10 @@ std::string PageAddress(SitePage page);
 // The product's folder on the site, with its trailing slash.
 std::string ProductFolderAddress();
 
+// Hands the page's address to the browser. Never fails: a browser that cannot be started, or
+// throws, is ignored, so no window ever hears of it.
 void OpenSitePage(platform::Browser& browser, SitePage page);
-void OpenWebAddress(platform::Browser& browser, const std::string& address);
+// Hands a complete web address to the browser as it is, nothing escaped. Never fails.
+void OpenWebAddress(platform::Browser& browser, const std::string& address) noexcept;
 
 } // namespace modHelp

@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "ClickableLabel.h"
 #include "WindowLook.h"
+#include "frmAbout.h"
 #include "modHelp.h"
 
 #include <QComboBox>
@@ -413,7 +414,12 @@ void frmMain::mnuVisit_Click() {
 void frmMain::mnuUpdate_Click() {
     modHelp::OpenSitePage(services_.browser, modHelp::SitePage::DownloadWebPage);
 }
-void frmMain::mnuAbout_Click() {}
+void frmMain::mnuAbout_Click() {
+    // A fresh box every time, owned by no window; it deletes itself once closed, and until then
+    // no other window takes input.
+    auto* about = new frmAbout(services_.browser, services_.windows);
+    about->exec();
+}
 void frmMain::mnuDonate_Click() {
     modHelp::OpenSitePage(services_.browser, modHelp::SitePage::Donate);
 }

@@ -83,3 +83,17 @@ public:
 };
 
 } // namespace fakes
+
+namespace fakes {
+
+// A browser whose every launch fails with an exception.
+class ThrowingBrowser final : public platform::Browser {
+public:
+    void open(const std::string&) override {
+        ++attempts;
+        throw std::runtime_error("no browser");
+    }
+    int attempts = 0;
+};
+
+} // namespace fakes

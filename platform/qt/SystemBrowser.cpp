@@ -1,0 +1,42 @@
+#include "SystemBrowser.h"
+
+#include <QString>
+#include <QStringList>
+
+#ifdef Q_OS_LINUX
+#include <QProcess>
+#else
+#include <QDesktopServices>
+#include <QUrl>
+#endif
+
+namespace platform {
+namespace {
+
+bool isWebAddress(const QString& address) {
+    return address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
+           address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void SystemBrowser::open(const std::string& address) noexcept {
+    try {
+        const QString text =
+            QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()));
+        if (!isWebAddress(text)) {
+            return;
+        }
+#ifdef Q_OS_LINUX
+        // No working directory is passed: the program's own stays in force, whereas one that
+        // does not exist would make the launch fail. The result is of no interest.
+        QProcess::startDetached(QStringLiteral("xdg-open"), QStringList{text});
+#else
+        QDesktopServices::openUrl(QUrl(text, QUrl::TolerantMode));
+#endif
+    } catch (...) {
+        // No browser opened; the user simply sees no page.
+    }
+}
+
+} // namespace platform
