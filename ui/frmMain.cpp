@@ -4,8 +4,10 @@
 #include "ClickableLabel.h"
 #include "WindowLook.h"
 #include "frmAbout.h"
+#include "frmNagScreen2.h"
 #include "modHelp.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -400,6 +402,18 @@ void frmMain::CoBrand_Randomize() {
     default:
         break;
     }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    std::int16_t cancel = 0;
+    Form_Unload(cancel);
+    event->setAccepted(cancel == 0);
+}
+
+// However the main window closes, the exit window takes over; the main window is then destroyed.
+void frmMain::Form_Unload(std::int16_t& /*cancel*/) {
+    auto* exitWindow = new frmNagScreen2(services_);
+    exitWindow->show();
 }
 
 void frmMain::mnuExit_Click() {

@@ -37,6 +37,7 @@ public:
     void cmdNextQuestion_Click();
     void cmdMain_Click();
     void CoBrand_Randomize();
+    void Form_Unload(std::int16_t& cancel);
 
     void mnuExit_Click();
     void mnuOnline_Click();
@@ -86,6 +87,7 @@ public:
     std::int16_t intCoBrandRandomNumber = 0;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

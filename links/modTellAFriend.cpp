@@ -1,0 +1,78 @@
+#include "modTellAFriend.h"
+
+#include "modHelp.h"
+
+namespace modTellAFriend {
+namespace {
+
+constexpr std::string_view ReferralPageKey = "diroder-refer-a-friend";
+
+bool keptAsIs(unsigned char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+           byte == '~' || byte == '@';
+}
+
+// Empty, or still the text the box shows when nothing has been typed into it.
+bool missing(std::string_view value, std::string_view placeholder) {
+    const std::string trimmed = TrimBlanks(value);
+    return trimmed.empty() || trimmed == placeholder;
+}
+
+} // namespace
+
+std::string TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string PercentEncode(std::string_view utf8) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(utf8.size() * 3);
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (keptAsIs(byte)) {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += Hex[byte >> 4];
+            encoded += Hex[byte & 0x0F];
+        }
+    }
+    return encoded;
+}
+
+std::string BuildReferralAddress(const ReferralFields& fields) {
+    return modHelp::PageAddress(ReferralPageKey) + "&taf1=" + PercentEncode(fields.YourName) +
+           "&taf2=" + PercentEncode(fields.YourEmail) +
+           "&taf3=" + PercentEncode(fields.YourMessage) +
+           "&taf4=" + PercentEncode(fields.FriendName) +
+           "&taf5=" + PercentEncode(fields.FriendEmail) +
+           "&taf6=" + modHelp::ProductFolderAddress();
+}
+
+void SendReferral(Referral& referral, platform::MessageBoxes& messages,
+                  platform::Browser& browser) {
+    const ReferralFields& fields = referral.Fields;
+    if (missing(fields.YourName, "Your Name")) {
+        messages.showError("Please Enter Your Name");
+        return;
+    }
+    if (missing(fields.YourMessage, "Your Message")) {
+        messages.showError("Please Enter Your Message");
+        return;
+    }
+    if (missing(fields.FriendName, "Friend's Name")) {
+        messages.showError("Please Enter Your Friend's Name");
+        return;
+    }
+    referral.ReferralAddress = BuildReferralAddress(fields);
+    modHelp::OpenWebAddress(browser, referral.ReferralAddress);
+}
+
+} // namespace modTellAFriend
