@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cmath>
 #include <optional>
@@ -414,6 +415,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
 void frmMain::Form_Unload(std::int16_t& /*cancel*/) {
     auto* exitWindow = new frmNagScreen2(services_);
     exitWindow->show();
+    if (isActiveWindow()) {
+        // The exit window shows without taking the focus from other programs, but when the user
+        // has just closed this window the focus passes on to the exit window, as it would to the
+        // program's next window, so that Enter presses its Exit button.
+        QTimer::singleShot(0, exitWindow, [exitWindow] { exitWindow->activateWindow(); });
+    }
 }
 
 void frmMain::mnuExit_Click() {

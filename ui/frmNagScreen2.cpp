@@ -259,6 +259,15 @@ void frmNagScreen2::Form_Load() {
     setWindowTitle(caption);
     lblNagScreen2Caption->setText(caption);
     lblNagScreen2Caption->adjustSize();
+    // Where the installed stand-in for the title font runs wider than the original, the title is
+    // set a little smaller so that it ends before the promotion panel.
+    QFont titleFont = lblNagScreen2Caption->font();
+    while (lblNagScreen2Caption->geometry().right() >= Frame6->x() - 4 &&
+           titleFont.pointSizeF() > 10) {
+        titleFont.setPointSizeF(titleFont.pointSizeF() - 1);
+        lblNagScreen2Caption->setFont(titleFont);
+        lblNagScreen2Caption->adjustSize();
+    }
 
     const QIcon icon = applicationIcon();
     setWindowIcon(icon);

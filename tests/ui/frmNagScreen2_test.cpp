@@ -155,7 +155,9 @@ TEST_F(ExitWindowTest, LooksAsDrawn) {
     EXPECT_EQ(window->Label2->font().pointSizeF(), 9.75);
     EXPECT_TRUE(window->Label2->font().bold());
     EXPECT_FALSE(window->Label3->font().bold());
-    EXPECT_EQ(window->lblNagScreen2Caption->font().pointSizeF(), 18);
+    // 18 pt, or smaller where the stand-in font is too wide to end before the panel.
+    EXPECT_LE(window->lblNagScreen2Caption->font().pointSizeF(), 18);
+    EXPECT_LT(window->lblNagScreen2Caption->geometry().right(), window->Frame6->x());
     for (QWidget* pointer :
          {static_cast<QWidget*>(window->lblGoToHome), static_cast<QWidget*>(window->Check1)}) {
         EXPECT_EQ(pointer->cursor().shape(), Qt::PointingHandCursor);
@@ -542,6 +544,11 @@ protected:
         EXPECT_FALSE(exitWindow->isModal());
         EXPECT_TRUE(exitWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_EQ(exitWindow->Label2->text(), frmNagScreen2::SupportAppeals()[2]);
+        // The user closed the active window: the focus passes to the exit window, so that Enter
+        // presses its Exit button.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(exitWindow));
+        QTest::keyClick(exitWindow->windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(p.endCalls, 1);
     }
 
     Platform p;
