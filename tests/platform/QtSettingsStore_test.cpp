@@ -50,7 +50,8 @@ TEST_F(SettingsStoreTest, EveryLatin1CodeComesBackInKeysAndValues) {
                                              "1",
                                              "\r\n"};
     // Keys that QSettings alone would fold together as paths of nested groups.
-    const std::vector<std::string> pathLikeKeys = {"x", "/x", "x/", "a/b", "a//b", "a\\b", "\\"};
+    const std::vector<std::string> pathLikeKeys = {"xy",   "/xy",  "xy/",   "a/b",
+                                                   "a//b", "a\\b", "a\\\\b"};
     {
         QtSettingsStore store(folder.path());
         for (int c = 0; c <= 255; ++c) {
