@@ -1,28 +1,65 @@
+#include "FlockInstanceLock.h"
 #include "QtMessageBoxes.h"
+#include "QtProcessExit.h"
+#include "QtSettingsStore.h"
 #include "RandomSource.h"
 #include "Services.h"
 #include "SystemBrowser.h"
 #include "SystemClock.h"
 #include "frmMain.h"
 #include "modHeartAttack.h"
+#include "modShutdown.h"
+#include "modStartup.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Closing the main window opens the exit window; only EndApplication ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     platform::QtMessageBoxes messages;
     platform::SystemBrowser browser;
     platform::MersenneRandomSource random;
     platform::SystemClock clock;
+    platform::FlockInstanceLock instanceLock(platform::FlockInstanceLock::defaultPath());
+    platform::QtSettingsStore settings = platform::QtSettingsStore::forCurrentUser();
+    platform::QtProcessExit processExit;
     ui::OpenWindows windows;
-    ui::Services services{messages, browser, random, clock, windows, {}};
+    modShutdown::Shutdown shutdown(windows, processExit);
+    ui::Services services{messages, browser, random,
+                          clock,    windows, [&shutdown] { shutdown.EndApplication(); }};
     modHeartAttack::RiskSession session;
+    QPointer<ui::frmMain> mainWindow;
 
-    random.seed(clock.seedValue());
-    auto* main = new ui::frmMain(services, session);
-    main->show();
-    main->CoBrand_Randomize();
+    // Should the last window ever close without ending the program, end it once the close has
+    // run its course, so that no process stays behind without a window.
+    QObject::connect(
+        &application, &QGuiApplication::lastWindowClosed, &application,
+        [&shutdown] { shutdown.EndIfNoWindowShows(); }, Qt::QueuedConnection);
 
-    return application.exec();
+    modStartup::StartApplication({
+        instanceLock,
+        messages,
+        settings,
+        clock,
+        random,
+        browser,
+        [&shutdown] { shutdown.EndApplication(); },
+        [&] {
+            mainWindow = new ui::frmMain(services, session);
+            mainWindow->show();
+        },
+        [&] {
+            if (mainWindow) {
+                mainWindow->CoBrand_Randomize();
+            }
+        },
+    });
+
+    if (const auto status = processExit.requestedStatus()) {
+        return *status;
+    }
+    return QApplication::exec();
 }

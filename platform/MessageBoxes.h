@@ -8,7 +8,8 @@ enum class MessageIcon { Stop, Information };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
-// Modal message boxes captioned with the application title. Text is UTF-8.
+// Modal message boxes captioned with the application title. Text is UTF-8; a carriage return
+// (alone or before a line feed) starts a new line, as a line feed does.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;

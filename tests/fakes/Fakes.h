@@ -5,6 +5,7 @@
 #include "Browser.h"
 #include "Clock.h"
 #include "MessageBoxes.h"
+#include "ProcessExit.h"
 #include "RandomSource.h"
 
 #include <deque>
@@ -80,6 +81,13 @@ public:
     std::chrono::year_month_day date{std::chrono::year{2026}, std::chrono::month{12},
                                      std::chrono::day{12}};
     std::uint64_t seed = 12345;
+};
+
+// Records each request to end the process.
+class FakeProcessExit final : public platform::ProcessExit {
+public:
+    void exit(int status) override { statuses.push_back(status); }
+    std::vector<int> statuses;
 };
 
 } // namespace fakes

@@ -20,7 +20,8 @@ struct SeenBox {
 
 // Looks at the box once it is on screen, then presses the button named `press`.
 SeenBox showAndAnswer(platform::MessageIcon icon, platform::MessageButtons buttons,
-                      QMessageBox::StandardButton press, platform::MessageAnswer& answer) {
+                      QMessageBox::StandardButton press, platform::MessageAnswer& answer,
+                      std::string_view text = "Only numbers are <b>accepted</b>") {
     SeenBox seen;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -44,7 +45,7 @@ SeenBox showAndAnswer(platform::MessageIcon icon, platform::MessageButtons butto
         }
     });
     platform::QtMessageBoxes boxes;
-    answer = boxes.show("Only numbers are <b>accepted</b>", icon, buttons);
+    answer = boxes.show(text, icon, buttons);
     return seen;
 }
 
@@ -72,6 +73,14 @@ TEST(QtMessageBoxes, QuestionHasYesAsDefaultAndReportsTheAnswer) {
         EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
         EXPECT_EQ(answer, expected);
     }
+}
+
+TEST(QtMessageBoxes, CarriageReturnStartsANewLine) {
+    platform::MessageAnswer answer{};
+    const auto seen =
+        showAndAnswer(platform::MessageIcon::Information, platform::MessageButtons::YesNo,
+                      QMessageBox::No, answer, "First line\rSecond\r\nThird");
+    EXPECT_EQ(seen.text, "First line\nSecond\nThird");
 }
 
 } // namespace

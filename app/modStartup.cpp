@@ -1,0 +1,43 @@
+#include "modStartup.h"
+
+#include "modUpdateReminder.h"
+
+namespace modStartup {
+namespace {
+
+// Runs one start-up step; a step that fails is skipped and start-up goes on without it.
+template <typename Step> void guarded(Step&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+// A lock that cannot even be asked keeps nobody from working: the program then runs unguarded.
+bool anotherInstanceRuns(platform::InstanceLock& lock) {
+    try {
+        return lock.tryAcquire() == platform::InstanceLock::Result::HeldByAnother;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+void StartApplication(const Startup& startup) {
+    if (anotherInstanceRuns(startup.instanceLock)) {
+        startup.messages.show(AlreadyRunningMessage, platform::MessageIcon::Information,
+                              platform::MessageButtons::Ok);
+        startup.endApplication();
+        return;
+    }
+    guarded([&] { startup.random.seed(startup.clock.seedValue()); });
+    guarded([&] {
+        modUpdateReminder::CheckUpdateReminder(startup.settings, startup.messages, startup.clock,
+                                               startup.browser);
+    });
+    guarded([&] { startup.showMainWindow(); });
+    guarded([&] { startup.coBrandRandomize(); });
+}
+
+} // namespace modStartup
