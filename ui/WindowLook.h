@@ -4,11 +4,11 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <string_view>
-
-class QWidget;
 
 namespace ui {
 
@@ -18,6 +18,17 @@ constexpr int twips(int value) {
 }
 
 QString qs(std::string_view utf8);
+
+// Creates a control with the name the window's definition gives it, at its place when given.
+template <typename Widget>
+Widget* makeControl(QWidget* parent, const char* name, const QRect& geometry = {}) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    if (geometry.isValid()) {
+        widget->setGeometry(geometry);
+    }
+    return widget;
+}
 
 // A caption as a label shows it: "&&" becomes one "&", a single "&" (an access-key mark) is
 // dropped.

@@ -28,16 +28,10 @@ constexpr int TextLeft = Margin + IconSize + 14;
 constexpr int TextWidth = BoxWidth - TextLeft - Margin;
 constexpr int FullWidth = BoxWidth - 2 * Margin;
 
-template <typename Widget> Widget* make(QWidget* parent, const char* name) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 template <typename Label>
 Label* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
                  const QColor& colour) {
-    auto* label = make<Label>(parent, name);
+    auto* label = makeControl<Label>(parent, name);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -83,15 +77,15 @@ frmAbout::frmAbout(platform::Browser& browser, OpenWindows& windows) : browser_(
 }
 
 void frmAbout::createControls() {
-    picIcon = make<QLabel>(this, "picIcon");
+    picIcon = makeControl<QLabel>(this, "picIcon");
     picIcon->setPixmap(applicationIcon().pixmap(IconSize, IconSize));
     picIcon->setAlignment(Qt::AlignCenter);
 
-    cmdOK = make<QPushButton>(this, "cmdOK");
+    cmdOK = makeControl<QPushButton>(this, "cmdOK");
     cmdOK->setText(QStringLiteral("OK"));
     cmdOK->setDefault(true);
 
-    Line2 = make<QFrame>(this, "Line2");
+    Line2 = makeControl<QFrame>(this, "Line2");
     Line2->setFrameShape(QFrame::HLine);
     Line2->setFrameShadow(QFrame::Sunken);
 

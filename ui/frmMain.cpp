@@ -34,16 +34,9 @@ const QRect StepRect(10, 44, 620, 210);
 
 constexpr std::int16_t Backspace = 8;
 
-template <typename Widget> Widget* make(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
                   const QFont& font) {
-    auto* label = make<QLabel>(parent, name, geometry);
+    auto* label = makeControl<QLabel>(parent, name, geometry);
     label->setFont(font);
     label->setWordWrap(true);
     label->setText(labelCaption(caption));
@@ -52,7 +45,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry,
                         const QString& caption, const QFont& font) {
-    auto* button = make<QPushButton>(parent, name, geometry);
+    auto* button = makeControl<QPushButton>(parent, name, geometry);
     button->setFont(font);
     button->setText(caption);
     // Enter presses the button that has the focus, as the space bar does.
@@ -111,13 +104,13 @@ void frmMain::createControls() {
     const QFont linkFont = verdana(8.25, true, true);
     const QFont ageFont = verdana(9.75);
 
-    fraFullBrand = make<QGroupBox>(client, "fraFullBrand", QRect(10, 260, 620, 64));
+    fraFullBrand = makeControl<QGroupBox>(client, "fraFullBrand", QRect(10, 260, 620, 64));
     const QColor brandBackground = palette().color(QPalette::Button);
     setBackground(fraFullBrand, brandBackground);
     // The two branding labels share one rectangle; each paints its background so that the one
     // in front hides the other completely.
     const QRect brandRect(8, 8, 604, 50);
-    lblCobrand = make<ClickableLabel>(fraFullBrand, "lblCobrand", brandRect);
+    lblCobrand = makeControl<ClickableLabel>(fraFullBrand, "lblCobrand", brandRect);
     lblCobrand->setFont(linkFont);
     lblCobrand->setWordWrap(true);
     lblCobrand->setText(labelCaption(QStringLiteral(
@@ -126,7 +119,7 @@ void frmMain::createControls() {
         "co-branding.")));
     setTextColour(lblCobrand, BrandBlue);
     setBackground(lblCobrand, brandBackground);
-    lblFullBrand = make<ClickableLabel>(fraFullBrand, "lblFullBrand", brandRect);
+    lblFullBrand = makeControl<ClickableLabel>(fraFullBrand, "lblFullBrand", brandRect);
     lblFullBrand->setFont(linkFont);
     lblFullBrand->setWordWrap(true);
     lblFullBrand->setText(labelCaption(QStringLiteral(
@@ -139,7 +132,7 @@ void frmMain::createControls() {
     const QString stepCaptions[] = {QStringLiteral("Personal Details"), QStringLiteral("Questions"),
                                     QStringLiteral("Result")};
     auto makeStep = [&](int index) {
-        auto* frame = make<QGroupBox>(client, stepNames[index], StepRect);
+        auto* frame = makeControl<QGroupBox>(client, stepNames[index], StepRect);
         frame->setFont(frameFont);
         frame->setTitle(stepCaptions[index]);
         setBackground(frame, StepBackground);
@@ -160,7 +153,8 @@ void frmMain::createControls() {
         makeLabel(result, "lblResult", QRect(14, 84, 592, 50), QStringLiteral("Label1"), plainFont);
 
     QGroupBox* questions = makeStep(Questions);
-    cboAnswer_Option = make<QComboBox>(questions, "cboAnswer_Option", QRect(14, 106, 160, 26));
+    cboAnswer_Option =
+        makeControl<QComboBox>(questions, "cboAnswer_Option", QRect(14, 106, 160, 26));
     cboAnswer_Option->setFont(plainFont);
     cmdNextQuestion = makeButton(questions, "cmdNextQuestion", QRect(14, 150, 200, 34),
                                  QStringLiteral("Next &Question"), plainFont);
@@ -174,9 +168,9 @@ void frmMain::createControls() {
     QGroupBox* details = makeStep(PersonalDetails);
     cmdNext = makeButton(details, "cmdNext", QRect(300, 126, 300, 34),
                          QStringLiteral("Take the Heart Attack Risk &Quiz"), plainFont);
-    cboSex = make<QComboBox>(details, "cboSex", QRect(130, 146, 120, 26));
+    cboSex = makeControl<QComboBox>(details, "cboSex", QRect(130, 146, 120, 26));
     cboSex->setFont(plainFont);
-    txtAge = make<QLineEdit>(details, "txtAge", QRect(130, 110, 120, 26));
+    txtAge = makeControl<QLineEdit>(details, "txtAge", QRect(130, 110, 120, 26));
     txtAge->setFont(ageFont);
     txtAge->setMaxLength(32767);
     setBackground(txtAge, StepBackground);
@@ -196,7 +190,7 @@ void frmMain::createControls() {
     lblLabel[1] = makeLabel(details, "lblLabel(1)", QRect(14, 148, 110, 22),
                             QStringLiteral("Select Sex"), plainFont);
 
-    Label14 = make<ClickableLabel>(client, "Label14", QRect(10, 6, 620, 34));
+    Label14 = makeControl<ClickableLabel>(client, "Label14", QRect(10, 6, 620, 34));
     Label14->setFont(linkFont);
     Label14->setWordWrap(true);
     Label14->setAlignment(Qt::AlignCenter);

@@ -40,18 +40,11 @@ QRect twipsRect(int left, int top, int width, int height) {
     return {twips(left), twips(top), twips(width), twips(height)};
 }
 
-template <typename Widget> Widget* make(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
 // A navy panel with a white caption; only the panel's own roles change, so the boxes and
 // buttons inside keep their usual colours.
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QRect& geometry,
                      const QString& caption) {
-    auto* frame = make<QGroupBox>(parent, name, geometry);
+    auto* frame = makeControl<QGroupBox>(parent, name, geometry);
     frame->setFont(verdana(9.75, true));
     frame->setTitle(caption);
     QPalette palette = frame->palette();
@@ -65,7 +58,7 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QRect& geometry,
 template <typename Label>
 Label* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
                  const QFont& font) {
-    auto* label = make<Label>(parent, name, geometry);
+    auto* label = makeControl<Label>(parent, name, geometry);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -83,7 +76,7 @@ QFont windowFont() {
 
 QLineEdit* makeBox(QWidget* parent, const char* name, const QRect& geometry,
                    std::string_view text) {
-    auto* box = make<QLineEdit>(parent, name, geometry);
+    auto* box = makeControl<QLineEdit>(parent, name, geometry);
     box->setFont(windowFont());
     box->setMaxLength(32767);
     box->setText(qs(text));
@@ -93,7 +86,7 @@ QLineEdit* makeBox(QWidget* parent, const char* name, const QRect& geometry,
 // Enter presses a button that has the focus, as it does in any dialog.
 QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry,
                         const QString& caption) {
-    auto* button = make<QPushButton>(parent, name, geometry);
+    auto* button = makeControl<QPushButton>(parent, name, geometry);
     button->setText(caption);
     button->setAutoDefault(true);
     return button;
@@ -186,7 +179,8 @@ void frmNagScreen2::createControls() {
     Frame2 = makeFrame(this, "Frame2", twipsRect(120, 3240, 7065, 1455),
                        QStringLiteral("Refer A Friend"));
     // Lies below the frame's bottom edge: out of sight, yet reachable with Tab.
-    txtMessage = make<QPlainTextEdit>(Frame2, "txtMessage", twipsRect(4800, 3600, 1815, 495));
+    txtMessage =
+        makeControl<QPlainTextEdit>(Frame2, "txtMessage", twipsRect(4800, 3600, 1815, 495));
     txtMessage->setFont(windowFont());
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
@@ -204,7 +198,7 @@ void frmNagScreen2::createControls() {
     cmdClose =
         makeButton(this, "cmdClose", twipsRect(6000, 2760, 1245, 375), QStringLiteral("E&xit"));
 
-    Check1 = make<QPushButton>(this, "Check1", twipsRect(30, 2040, 7185, 555));
+    Check1 = makeControl<QPushButton>(this, "Check1", twipsRect(30, 2040, 7185, 555));
     Check1->setCheckable(true);
     Check1->setAutoDefault(false);
     Check1->setFont(verdana(14.25));
@@ -215,7 +209,8 @@ void frmNagScreen2::createControls() {
     Check1->setPalette(checkPalette);
     Check1->setCursor(Qt::PointingHandCursor);
 
-    picNagscreen2Icon = make<QLabel>(this, "picNagscreen2Icon", twipsRect(360, 120, 540, 540));
+    picNagscreen2Icon =
+        makeControl<QLabel>(this, "picNagscreen2Icon", twipsRect(360, 120, 540, 540));
     picNagscreen2Icon->setAlignment(Qt::AlignCenter);
     picNagscreen2Icon->setFocusPolicy(Qt::StrongFocus);
 

@@ -1,6 +1,6 @@
 #include "ClickableLabel.h"
-#include "Fakes.h"
 #include "QtPrinters.h"
+#include "WindowFixture.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 #include "modHelp.h"
@@ -25,7 +25,7 @@ using ui::frmMain;
 namespace {
 
 // The main window, part way through a pass: the Questions step is in front with question 1.
-class SiteLinksTest : public testing::Test {
+class SiteLinksTest : public testing::Test, protected fakes::FakeServices {
 protected:
     SiteLinksTest() {
         window = new frmMain(services, session);
@@ -37,18 +37,6 @@ protected:
     }
     ~SiteLinksTest() override { delete window; }
 
-    // A real click on whatever lies in front at the middle of `widget`.
-    void clickOnScreen(QWidget* widget) {
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          widget->mapTo(window, widget->rect().center()));
-    }
-
-    fakes::FakeMessageBoxes messages;
-    fakes::FakeBrowser browser;
-    fakes::ScriptedRandom random;
-    fakes::FixedClock clock;
-    ui::OpenWindows windows;
-    ui::Services services{messages, browser, random, clock, windows, {}};
     modHeartAttack::RiskSession session;
     frmMain* window = nullptr;
 };
@@ -67,17 +55,17 @@ TEST_F(SiteLinksTest, EveryLinkOpensItsOnePageAndLeavesTheQuestionnaireAlone) {
         const char* key;
     };
     const std::vector<Case> cases{
-        {"Label14_Click", [&] { clickOnScreen(window->Label14); }, "home-page"},
+        {"Label14_Click", [&] { fakes::clickOnScreen(window->Label14); }, "home-page"},
         {"lblCobrand_Click",
          [&] {
              window->lblCobrand->raise();
-             clickOnScreen(window->lblCobrand);
+             fakes::clickOnScreen(window->lblCobrand);
          },
          "co-brand"},
         {"lblFullBrand_Click",
          [&] {
              window->lblFullBrand->raise();
-             clickOnScreen(window->lblFullBrand);
+             fakes::clickOnScreen(window->lblFullBrand);
          },
          "fully-branded"},
         {"mnuOnline_Click", [&] { window->mnuOnline->trigger(); }, "help-web-page"},

@@ -1,6 +1,6 @@
 #include "ClickableLabel.h"
-#include "Fakes.h"
 #include "QtPrinters.h"
+#include "WindowFixture.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 #include "modHelp.h"
@@ -26,7 +26,7 @@ using ui::frmMain;
 
 namespace {
 
-class AboutBoxTest : public testing::Test {
+class AboutBoxTest : public testing::Test, protected fakes::FakeServices {
 protected:
     AboutBoxTest() {
         window = new frmMain(services, session);
@@ -73,18 +73,6 @@ protected:
         return showing;
     }
 
-    // A click that reaches the main window the way a user's does, through its native window.
-    void clickOnScreen(QWidget* widget) {
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          widget->mapTo(window, widget->rect().center()));
-    }
-
-    fakes::FakeMessageBoxes messages;
-    fakes::FakeBrowser browser;
-    fakes::ScriptedRandom random;
-    fakes::FixedClock clock;
-    ui::OpenWindows windows;
-    ui::Services services{messages, browser, random, clock, windows, {}};
     modHeartAttack::RiskSession session;
     frmMain* window = nullptr;
     QTimer guard;
@@ -122,7 +110,7 @@ TEST_F(AboutBoxTest, MainWindowTakesNoInputWhileTheBoxIsOpen) {
     const Showing showing = showAbout([&](frmAbout* box) {
         EXPECT_EQ(QApplication::activeModalWidget(), box);
         EXPECT_EQ(windows.live(), (std::vector<QWidget*>{window, box}));
-        clickOnScreen(window->cmdNext);
+        fakes::clickOnScreen(window->cmdNext);
         QTest::keyClick(window->windowHandle(), Qt::Key_D, Qt::AltModifier);
         EXPECT_EQ(window->stepInFront(), frmMain::PersonalDetails);
         EXPECT_TRUE(browser.opened.empty());
@@ -134,7 +122,7 @@ TEST_F(AboutBoxTest, MainWindowTakesNoInputWhileTheBoxIsOpen) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    clickOnScreen(window->cmdNext);
+    fakes::clickOnScreen(window->cmdNext);
     EXPECT_EQ(window->stepInFront(), frmMain::Questions);
     QTest::keyClick(window->windowHandle(), Qt::Key_D, Qt::AltModifier);
     EXPECT_EQ(browser.opened, std::vector<std::string>{modHelp::PageAddress("donate")});

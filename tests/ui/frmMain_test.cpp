@@ -1,6 +1,6 @@
 #include "ClickableLabel.h"
-#include "Fakes.h"
 #include "QtPrinters.h"
+#include "WindowFixture.h"
 #include "frmMain.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ namespace {
 
 const QString Prefix = "Your Risk of Suffering from A Heart Attack in the Next 10 Years is ";
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public testing::Test, protected fakes::FakeServices {
 protected:
     MainWindowTest() {
         window = new frmMain(services, session);
@@ -49,12 +49,6 @@ protected:
         QTest::mouseClick(window->cmdNextQuestion, Qt::LeftButton);
     }
 
-    fakes::FakeMessageBoxes messages;
-    fakes::FakeBrowser browser;
-    fakes::ScriptedRandom random;
-    fakes::FixedClock clock;
-    ui::OpenWindows windows;
-    ui::Services services{messages, browser, random, clock, windows, {}};
     modHeartAttack::RiskSession session;
     frmMain* window = nullptr;
 };

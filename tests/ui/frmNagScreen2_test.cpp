@@ -1,7 +1,7 @@
 #include "ClickableLabel.h"
-#include "Fakes.h"
 #include "QtPrinters.h"
 #include "SiteConfig.h"
+#include "WindowFixture.h"
 #include "frmMain.h"
 #include "frmNagScreen2.h"
 
@@ -33,29 +33,10 @@ const std::string ReferralPage = Folder + "ssd.php?page=diroder-refer-a-friend";
 const QString Forum = QString::fromUtf8(modHelp::ForumHostName.data(),
                                         static_cast<qsizetype>(modHelp::ForumHostName.size()));
 
-void destroyClosedWindows() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using fakes::destroyClosedWindows;
 
-// The platform fakes and the services every window is handed.
-struct Platform {
-    fakes::FakeMessageBoxes messages;
-    fakes::FakeBrowser browser;
-    fakes::ScriptedRandom random;
-    fakes::FixedClock clock;
-    ui::OpenWindows windows;
-    ui::Services services{messages, browser, random, clock, windows, {}};
-    int endCalls = 0;
-
-    Platform() {
-        clock.seed = 4242;
-        services.endApplication = [this] { ++endCalls; };
-    }
-    ~Platform() {
-        for (QWidget* window : windows.live()) {
-            delete window;
-        }
-    }
+struct Platform : fakes::FakeServices {
+    Platform() { clock.seed = 4242; }
 };
 
 class ExitWindowTest : public testing::Test {
