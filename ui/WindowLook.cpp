@@ -28,6 +28,11 @@ QString labelCaption(const QString& caption) {
     return shown;
 }
 
+void describeLink(QWidget* label, const QString& page) {
+    const QString opens = QStringLiteral("Opens in your web browser");
+    label->setAccessibleDescription(page.isEmpty() ? opens : page + QStringLiteral(". ") + opens);
+}
+
 QFont verdana(qreal pointSize, bool bold, bool underline) {
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(pointSize);

@@ -34,6 +34,10 @@ Widget* makeControl(QWidget* parent, const char* name, const QRect& geometry = {
 // dropped.
 QString labelCaption(const QString& caption);
 
+// Tells assistive tools what a link-like label leads to: that a click opens a page in the web
+// browser, and what the page holds where the label's own text does not say.
+void describeLink(QWidget* label, const QString& page = {});
+
 QFont verdana(qreal pointSize, bool bold = false, bool underline = false);
 
 void setTextColour(QWidget* widget, const QColor& colour);

@@ -80,6 +80,7 @@ void frmAbout::createControls() {
     picIcon = makeControl<QLabel>(this, "picIcon");
     picIcon->setPixmap(applicationIcon().pixmap(IconSize, IconSize));
     picIcon->setAlignment(Qt::AlignCenter);
+    picIcon->setAccessibleName(QStringLiteral("Program icon"));
 
     cmdOK = makeControl<QPushButton>(this, "cmdOK");
     cmdOK->setText(QStringLiteral("OK"));
@@ -110,6 +111,10 @@ void frmAbout::createControls() {
                        "on certain values. This software can be used as a diagnostic tool to take "
                        "precautions in advance."),
         font(), White);
+
+    describeLink(lblHomePage);
+    describeLink(lblCoBrand, QStringLiteral("How to get this software fully branded for your "
+                                            "website"));
 }
 
 void frmAbout::placeControls() {

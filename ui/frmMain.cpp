@@ -198,6 +198,8 @@ void frmMain::createControls() {
         QStringLiteral("The Most Popular Online Ziroru Discussion Forum. Click Here To Visit ") +
         qs(modHelp::ForumHostName) + QStringLiteral(" Now.")));
 
+    nameForAssistiveTools();
+
     setTabOrder(txtAge, cboSex);
     setTabOrder(cboSex, cmdNext);
     setTabOrder(cmdNext, cboAnswer_Option);
@@ -207,17 +209,39 @@ void frmMain::createControls() {
     txtAge->installEventFilter(this);
 }
 
+// Labels, captions and titles name their controls by themselves; what shows no text gets a name,
+// and a label that tells what a box holds becomes its buddy. None of these labels carries an
+// access key, nor does any question, so a buddy adds no shortcut.
+void frmMain::nameForAssistiveTools() {
+    fraFullBrand->setAccessibleName(QStringLiteral("Branding offer"));
+    describeLink(lblCobrand);
+    describeLink(lblFullBrand);
+    describeLink(Label14);
+
+    lblLabel[0]->setBuddy(txtAge);
+    txtAge->setAccessibleDescription(QStringLiteral("Your age in years, from %1 to %2")
+                                         .arg(modHeartAttack::RiskTables::FirstAge)
+                                         .arg(modHeartAttack::RiskTables::LastAge));
+    lblLabel[1]->setBuddy(cboSex);
+    // The question on show names the answer box, whichever question it is.
+    lblQuestion->setBuddy(cboAnswer_Option);
+    lblResult->setAccessibleDescription(
+        QStringLiteral("Your risk of a heart attack in the next ten years"));
+}
+
 void frmMain::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
 
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->setAccessibleName(labelCaption(mnuFile->title()));
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp->setAccessibleName(labelCaption(mnuHelp->title()));
     mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"));
     mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
     mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"));

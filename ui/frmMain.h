@@ -93,6 +93,7 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void nameForAssistiveTools();
     void connectHandlers();
     void bringStepToFront(Step step);
     void showQuestion(const modHeartAttack::RiskQuestion& question);

@@ -80,6 +80,8 @@ QLineEdit* makeBox(QWidget* parent, const char* name, const QRect& geometry,
     box->setFont(windowFont());
     box->setMaxLength(32767);
     box->setText(qs(text));
+    // The text a box starts with says what it is for; it stays the box's name once typed over.
+    box->setAccessibleName(qs(text));
     return box;
 }
 
@@ -172,6 +174,7 @@ void frmNagScreen2::createControls() {
                                             verdana(9, true, true));
     setTextColour(lblGoToHome, Yellow);
     lblGoToHome->adjustSize();
+    describeLink(lblGoToHome);
     Label3 = makeLabel<QLabel>(Frame6, "Label3", twipsRect(120, 360, 3495, 3855), label3Text(),
                                verdana(9));
     Label3->setWordWrap(true);
@@ -185,11 +188,15 @@ void frmNagScreen2::createControls() {
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
     txtMessage->setPlainText(QStringLiteral("Your Message\r\n"));
+    txtMessage->setAccessibleName(qs(MessagePlaceholder));
     txtFriendName =
         makeBox(Frame2, "txtFriendName", twipsRect(85, 720, 3375, 285), FriendNamePlaceholder);
     txtFriendEmail =
         makeBox(Frame2, "txtFriendEmail", twipsRect(3600, 720, 3375, 285), FriendEmailPlaceholder);
     txtEmail = makeBox(Frame2, "txtEmail", twipsRect(3600, 360, 3375, 285), EmailPlaceholder);
+    for (QLineEdit* email : {txtEmail, txtFriendEmail}) {
+        email->setAccessibleDescription(QStringLiteral("Spaces are not accepted"));
+    }
     cmdSubmit = makeButton(Frame2, "cmdSubmit", twipsRect(1920, 1080, 3375, 285),
                            QStringLiteral("Refer A Friend &Now"));
     cmdSubmit->setFont(verdana(8.25, true));
@@ -213,6 +220,7 @@ void frmNagScreen2::createControls() {
         makeControl<QLabel>(this, "picNagscreen2Icon", twipsRect(360, 120, 540, 540));
     picNagscreen2Icon->setAlignment(Qt::AlignCenter);
     picNagscreen2Icon->setFocusPolicy(Qt::StrongFocus);
+    picNagscreen2Icon->setAccessibleName(QStringLiteral("Program icon"));
 
     Label2 = makeLabel<QLabel>(this, "Label2", twipsRect(120, 840, 6975, 1095), SupportAppeals()[1],
                                verdana(9.75, true));
