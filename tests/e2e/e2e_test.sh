@@ -119,7 +119,8 @@ wm_name=DuridOrurOviriViruvoVivaZuradevodi
 wm_class=$(xprop -id "$main" WM_CLASS)
 [ "$wm_class" = "WM_CLASS(STRING) = \"$wm_name\", \"$wm_name\"" ] ||
     fail "window class: $wm_class"
-xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "the main window has no icon"
+icons=$(xprop -id "$main" _NET_WM_ICON)
+grep -q 'Icon (16 x 16)' <<<"$icons" || fail "the main window has no icon"
 
 step "a second launch is refused and touches nothing"
 "$exe" >"$work/second.log" 2>&1 &
