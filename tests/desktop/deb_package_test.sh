@@ -40,12 +40,12 @@ wanted=$(printf '%s\n' "${expected[@]}" | sort)
 $(diff <(echo "$wanted") <(echo "$actual"))"
 
 [ -x "$work/root/usr/bin/$exe" ] || fail "the program is not executable"
-file --brief "$work/root/usr/bin/$exe" | grep -q '^ELF .*executable' ||
-    fail "the program is no executable: $(file --brief "$work/root/usr/bin/$exe")"
+kind=$(file --brief "$work/root/usr/bin/$exe")
+[[ $kind == ELF*executable* ]] || fail "the program is no executable: $kind"
 for size in "${sizes[@]}"; do
     icon="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
-    file --brief "$icon" | grep -q "^PNG image data, $size x $size," ||
-        fail "the ${size}x${size} icon is $(file --brief "$icon")"
+    kind=$(file --brief "$icon")
+    [[ $kind == "PNG image data, $size x $size,"* ]] || fail "the ${size}x${size} icon is $kind"
 done
 
 field() { dpkg-deb --field "$deb" "$1"; }
