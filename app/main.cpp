@@ -1,3 +1,5 @@
+#include "AppIdentity.h"
+#include "AppInfo.h"
 #include "FlockInstanceLock.h"
 #include "QtMessageBoxes.h"
 #include "QtProcessExit.h"
@@ -6,6 +8,7 @@
 #include "Services.h"
 #include "SystemBrowser.h"
 #include "SystemClock.h"
+#include "WindowLook.h"
 #include "frmMain.h"
 #include "modHeartAttack.h"
 #include "modShutdown.h"
@@ -15,7 +18,19 @@
 #include <QPointer>
 
 int main(int argc, char* argv[]) {
+    // How the desktop knows the program: the desktop entry it was started from (which is how a
+    // Wayland compositor finds its name and icon) and the X11 window class, which the entry's
+    // StartupWMClass matches. The settings file and the instance lock take explicit paths, so
+    // these names do not move them. No display name: Qt would append it to every window caption
+    // that does not already end with it.
+    QApplication::setApplicationName(ui::qs(platform::ExecutableName));
+    QApplication::setApplicationVersion(QString::fromLatin1(app::ApplicationVersion));
+    QApplication::setOrganizationName(QStringLiteral("Ravoz"));
+    QApplication::setOrganizationDomain(QStringLiteral("ravoz.example"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(app::ApplicationId));
+
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(ui::applicationIcon());
     // Closing the main window opens the exit window; only EndApplication ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

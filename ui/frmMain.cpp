@@ -79,6 +79,7 @@ frmMain::frmMain(Services& services, modHeartAttack::RiskSession& session, QWidg
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(qs(platform::WindowCaption));
+    setWindowIcon(applicationIcon());
     services_.windows.add(this);
 
     createMenus();

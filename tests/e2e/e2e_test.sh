@@ -111,6 +111,16 @@ pids+=($app)
 main=$(wait_window "$caption")
 wait_for 10 test -s "$settings" || fail "the first run wrote no settings file"
 settings_before=$(sha256sum <"$settings")
+[ -e "$XDG_RUNTIME_DIR/DuridOrurOviriViruvoVivaZuradevodi.lock" ] || fail "no instance lock"
+
+step "the desktop knows the window"
+# The desktop entry's StartupWMClass matches the window class; the window carries the icon.
+wm_name=DuridOrurOviriViruvoVivaZuradevodi
+wm_class=$(xprop -id "$main" WM_CLASS)
+[ "$wm_class" = "WM_CLASS(STRING) = \"$wm_name\", \"$wm_name\"" ] ||
+    fail "window class: $wm_class"
+icons=$(xprop -id "$main" _NET_WM_ICON)
+grep -q 'Icon (16 x 16)' <<<"$icons" || fail "the main window has no icon"
 
 step "a second launch is refused and touches nothing"
 "$exe" >"$work/second.log" 2>&1 &

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder and checks that it holds the program and its
+# desktop files where the desktop looks for them, nothing else, and declares its dependencies.
+# Usage: deb_package_test.sh <cpack> <CPackConfig.cmake> <application id> <executable name>
+#                            <version> <icon sizes, comma-separated>
+set -euo pipefail
+
+cpack=$1
+config=$2
+id=$3
+exe=$4
+version=$5
+IFS=, read -ra sizes <<<"$6"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$cpack" -G DEB --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single package: ${debs[*]}"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+# The files, exactly: no test, library or header comes along.
+expected=(
+    "usr/bin/$exe"
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
+)
+for size in "${sizes[@]}"; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+dpkg-deb -x "$deb" "$work/root"
+actual=$(cd "$work/root" && find . ! -type d | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[ "$actual" = "$wanted" ] || fail "package files differ:
+$(diff <(echo "$wanted") <(echo "$actual"))"
+
+[ -x "$work/root/usr/bin/$exe" ] || fail "the program is not executable"
+kind=$(file --brief "$work/root/usr/bin/$exe")
+[[ $kind == ELF*executable* ]] || fail "the program is no executable: $kind"
+for size in "${sizes[@]}"; do
+    icon="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    kind=$(file --brief "$icon")
+    [[ $kind == "PNG image data, $size x $size,"* ]] || fail "the ${size}x${size} icon is $kind"
+done
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = ravoz-heart-attack-risk-calculator ] || fail "package name $(field Package)"
+[ "$(field Version)" = "$version-1" ] || fail "version $(field Version)"
+# The package names in a relationship field, one a line, without versions.
+names() { field "$1" | tr ',|' '\n\n' | sed -E 's/^ +//; s/[ (].*//' | sort -u; }
+echo "Depends: $(field Depends)"
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    grep -qx -- "$library" <<<"$(names Depends)" || fail "Depends lacks $library"
+done
+grep -qx xdg-utils <<<"$(names Recommends)" || fail "xdg-utils is not recommended"
+[ -n "$(field Maintainer)" ] && [ -n "$(field Section)" ] && [ -n "$(field Description)" ] ||
+    fail "maintainer, section or description missing"
+echo "ok"

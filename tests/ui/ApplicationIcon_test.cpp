@@ -1,0 +1,53 @@
+#include "WindowFixture.h"
+#include "WindowLook.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+#include "frmNagScreen2.h"
+#include "modHeartAttack.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QList>
+#include <QSize>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QList<QSize> Sizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+
+TEST(ApplicationIcon, EverySizeIsAnImageOfThatSizeWithATransparentSurround) {
+    for (const QSize& size : Sizes) {
+        SCOPED_TRACE(size.width());
+        const QImage image(QStringLiteral(":/icons/%1.png").arg(size.width()));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), size);
+        ASSERT_TRUE(image.hasAlphaChannel());
+        // The heart leaves the corners clear and fills the middle of the square.
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(size.width() - 1, size.height() - 1)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(size.width() / 2, size.height() * 3 / 4)), 255);
+    }
+    EXPECT_EQ(ui::applicationIcon().availableSizes(), Sizes);
+}
+
+TEST(ApplicationIcon, EveryWindowShowsIt) {
+    fakes::FakeServices p;
+    modHeartAttack::RiskSession session;
+    p.random.values = {0.3f};
+
+    auto* main = new ui::frmMain(p.services, session);
+    auto* about = new ui::frmAbout(p.browser, p.windows);
+    auto* exit = new ui::frmNagScreen2(p.services);
+    for (QWidget* window :
+         {static_cast<QWidget*>(main), static_cast<QWidget*>(about), static_cast<QWidget*>(exit)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_EQ(window->windowIcon().availableSizes(), Sizes);
+    }
+    // The About box and the exit window also draw it inside.
+    EXPECT_FALSE(about->picIcon->pixmap().isNull());
+    EXPECT_FALSE(exit->picNagscreen2Icon->pixmap().isNull());
+}
+
+} // namespace
