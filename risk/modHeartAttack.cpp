@@ -63,6 +63,24 @@ Int16 CheckedAdd(Int16 a, Int16 b) {
     return static_cast<Int16>(sum);
 }
 
+std::optional<Int16> AgeFromText(std::string_view utf8) {
+    int value = 0;
+    for (const char c : utf8) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        // Once past the last age the value can only grow: stop adding digits, so that text of any
+        // length cannot overflow, but keep checking that the rest are digits.
+        if (value <= RiskTables::LastAge) {
+            value = value * 10 + (c - '0');
+        }
+    }
+    if (utf8.empty() || value < RiskTables::FirstAge || value > RiskTables::LastAge) {
+        return std::nullopt;
+    }
+    return static_cast<Int16>(value);
+}
+
 std::string ResultSentence(Int16 points) {
     std::string percent;
     if (points < RiskTables::RiskByPoints.front().points) {

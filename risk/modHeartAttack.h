@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -115,6 +116,12 @@ private:
 
 // The sentence shown for a point total.
 std::string ResultSentence(Int16 points);
+
+// The age in the main window's age box, from its UTF-8 text: accepted only when the text is
+// nothing but ASCII digits (leading zeros allowed) with a value from FirstAge to LastAge. Empty
+// text, any other character (blanks, signs, other scripts' digits, pasted junk) and a value out
+// of range, however many digits it has, are refused.
+std::optional<Int16> AgeFromText(std::string_view utf8);
 
 // a + b, or std::overflow_error when the sum leaves the signed 16-bit range.
 Int16 CheckedAdd(Int16 a, Int16 b);

@@ -19,7 +19,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <optional>
 
 namespace ui {
 namespace {
@@ -51,22 +50,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry
     // Enter presses the button that has the focus, as the space bar does.
     button->setAutoDefault(true);
     return button;
-}
-
-// An age text as the user may leave it: digits only, any number of leading zeros, and a value
-// that fits 16 bits. Anything else, pasted text included, is no age at all.
-std::optional<std::int16_t> parseAge(const QString& text) {
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c.unicode() - u'0');
-        if (value > 32767) {
-            return std::nullopt;
-        }
-    }
-    return static_cast<std::int16_t>(value);
 }
 
 } // namespace
@@ -324,9 +307,9 @@ bool frmMain::ValidateAge() {
         txtAge->setFocus();
         return false;
     }
-    const auto age = parseAge(txtAge->text());
-    if (!age || *age < modHeartAttack::RiskTables::FirstAge ||
-        *age > modHeartAttack::RiskTables::LastAge) {
+    // Pasted text may hold anything; what is not an age in range is refused alike.
+    const auto age = modHeartAttack::AgeFromText(txtAge->text().toStdString());
+    if (!age) {
         services_.messages.showError("Your age must be between 30 and 74");
         txtAge->clear();
         txtAge->setFocus();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -188,6 +189,27 @@ TEST(CheckedAdd, RefusesToLeaveSixteenBits) {
     EXPECT_EQ(CheckedAdd(-32767, -1), -32768);
     EXPECT_THROW(CheckedAdd(32767, 1), std::overflow_error);
     EXPECT_THROW(CheckedAdd(-32768, -1), std::overflow_error);
+}
+
+TEST(AgeFromText, AcceptsOnlyAsciiDigitsWithAValueInRange) {
+    struct Case {
+        std::string text;
+        std::optional<Int16> age;
+    };
+    const std::string zeros(1000, '0');
+    for (const auto& c : {
+             Case{"30", 30}, Case{"74", 74}, Case{"045", 45}, Case{zeros + "45", 45},
+             Case{"", std::nullopt}, Case{"29", std::nullopt}, Case{"75", std::nullopt},
+             Case{zeros, std::nullopt},
+             // 2^32 + 45: a value kept in 32 bits would wrap round to 45.
+             Case{"4294967341", std::nullopt}, Case{std::string(5000, '9'), std::nullopt},
+             Case{"45 ", std::nullopt}, Case{"4 5", std::nullopt}, Case{"+45", std::nullopt},
+             Case{"-45", std::nullopt}, Case{std::string("45\0", 3), std::nullopt},
+             Case{"\xD9\xA4\xD9\xA5", std::nullopt},         // Arabic-Indic four five
+             Case{"\xEF\xBC\x94\xEF\xBC\x95", std::nullopt}, // full-width four five
+         }) {
+        EXPECT_EQ(AgeFromText(c.text), c.age) << c.text.substr(0, 20);
+    }
 }
 
 } // namespace
