@@ -236,7 +236,7 @@ int main(int argc, char* argv[]) {
             break;
         }
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
+        if (painted < 0 && waitpid(pid, &status, WNOHANG) == pid) {
             std::fprintf(stderr, "startwatch: %s ended (%s %d) before its window showed\n",
                          argv[first], WIFEXITED(status) ? "exit status" : "signal",
                          WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
@@ -256,6 +256,10 @@ int main(int argc, char* argv[]) {
 
     const long peak = statusKilobytes(pid, "VmHWM");
     const long maxrss = endProgram(pid);
+    if (peak < 0) {
+        std::fprintf(stderr, "startwatch: %s ended before its memory could be read\n", argv[first]);
+        return 1;
+    }
     std::string quoted;
     for (const char c : title) {
         quoted += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
