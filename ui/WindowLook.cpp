@@ -57,9 +57,10 @@ void setBackground(QWidget* widget, const QColor& colour) {
 }
 
 QIcon applicationIcon() {
-    // The images load only when the icon is first drawn.
+    // A window hands every size of its icon to the window system when it is created, so the icon
+    // holds only the sizes a window needs; the desktop takes larger ones from the installed icon.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 24, 32, 48, 64}) {
         const QString file = QStringLiteral(":/icons/%1.png").arg(size);
         if (QFile::exists(file)) {
             icon.addFile(file, QSize(size, size));

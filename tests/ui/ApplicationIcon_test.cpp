@@ -15,7 +15,8 @@
 
 namespace {
 
-const QList<QSize> Sizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+// The sizes the windows carry; the larger installed sizes are checked with the package.
+const QList<QSize> Sizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
 
 TEST(ApplicationIcon, EverySizeIsAnImageOfThatSizeWithATransparentSurround) {
     for (const QSize& size : Sizes) {
