@@ -38,6 +38,12 @@ QString labelCaption(const QString& caption);
 // browser, and what the page holds where the label's own text does not say.
 void describeLink(QWidget* label, const QString& page = {});
 
+// The colours the windows share: the purple of the main window and the About box, and the yellow
+// and white of their texts.
+inline const QColor Purple(173, 118, 235);
+inline const QColor Yellow(255, 255, 0);
+inline const QColor White(255, 255, 255);
+
 QFont verdana(qreal pointSize, bool bold = false, bool underline = false);
 
 void setTextColour(QWidget* widget, const QColor& colour);

@@ -15,10 +15,6 @@
 namespace ui {
 namespace {
 
-const QColor Background(173, 118, 235);
-const QColor Yellow(255, 255, 0);
-const QColor White(255, 255, 255);
-
 // Layout in pixels: the icon in a column of its own on the left, the texts beside it, then a
 // line and the branding offer across the whole width, and OK at the bottom right.
 constexpr int BoxWidth = 480;
@@ -64,7 +60,7 @@ frmAbout::frmAbout(platform::Browser& browser, OpenWindows& windows) : browser_(
     setWindowTitle(qs(platform::WindowCaption));
     setWindowIcon(applicationIcon());
     setFont(verdana(8.25));
-    setBackground(this, Background);
+    setBackground(this, Purple);
     windows.add(this);
 
     createControls();

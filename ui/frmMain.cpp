@@ -23,8 +23,6 @@
 namespace ui {
 namespace {
 
-const QColor StepBackground(173, 118, 235);
-const QColor Yellow(255, 255, 0);
 const QColor BrandBlue(0, 0, 255);
 
 constexpr int ClientWidth = 640;
@@ -80,7 +78,7 @@ void frmMain::createControls() {
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
-    setBackground(client, StepBackground);
+    setBackground(client, Purple);
     setTextColour(client, Yellow);
 
     const QFont frameFont = verdana(9, true);
@@ -119,7 +117,7 @@ void frmMain::createControls() {
         auto* frame = makeControl<QGroupBox>(client, stepNames[index], StepRect);
         frame->setFont(frameFont);
         frame->setTitle(stepCaptions[index]);
-        setBackground(frame, StepBackground);
+        setBackground(frame, Purple);
         fraStep[index] = frame;
         return frame;
     };
@@ -157,7 +155,7 @@ void frmMain::createControls() {
     txtAge = makeControl<QLineEdit>(details, "txtAge", QRect(130, 110, 120, 26));
     txtAge->setFont(ageFont);
     txtAge->setMaxLength(32767);
-    setBackground(txtAge, StepBackground);
+    setBackground(txtAge, Purple);
     setTextColour(txtAge, Yellow);
     lblCaptionlblCaption[1] = makeLabel(
         details, "lblCaptionlblCaption(1)", QRect(14, 62, 592, 36),

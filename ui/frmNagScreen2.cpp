@@ -24,8 +24,6 @@ namespace ui {
 namespace {
 
 const QColor Navy(0, 0, 128);
-const QColor White(255, 255, 255);
-const QColor Yellow(255, 255, 0);
 const QColor LinkBlue(0, 0, 192);
 
 constexpr std::int16_t Blank = 32;
