@@ -1,18 +1,17 @@
-#include "AppIdentity.h"
-#include "AppInfo.h"
-#include "FlockInstanceLock.h"
-#include "QtMessageBoxes.h"
-#include "QtProcessExit.h"
-#include "QtSettingsStore.h"
-#include "RandomSource.h"
-#include "Services.h"
-#include "SystemBrowser.h"
-#include "SystemClock.h"
-#include "WindowLook.h"
-#include "frmMain.h"
-#include "modHeartAttack.h"
-#include "modShutdown.h"
-#include "modStartup.h"
+#include "app/modShutdown.h"
+#include "platform/AppInfo.h"
+#include "platform/RandomSource.h"
+#include "platform/qt/FlockInstanceLock.h"
+#include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/QtProcessExit.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/SystemBrowser.h"
+#include "platform/qt/SystemClock.h"
+#include "risk/modHeartAttack.h"
+#include "shell/modStartup.h"
+#include "ui/Services.h"
+#include "ui/WindowLook.h"
+#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -24,10 +23,10 @@ int main(int argc, char* argv[]) {
     // these names do not move them. No display name: Qt would append it to every window caption
     // that does not already end with it.
     QApplication::setApplicationName(ui::qs(platform::ExecutableName));
-    QApplication::setApplicationVersion(QString::fromLatin1(app::ApplicationVersion));
+    QApplication::setApplicationVersion(ui::qs(platform::ApplicationVersion));
     QApplication::setOrganizationName(QStringLiteral("Ravoz"));
     QApplication::setOrganizationDomain(QStringLiteral("ravoz.example"));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(app::ApplicationId));
+    QGuiApplication::setDesktopFileName(ui::qs(platform::ApplicationId));
 
     QApplication application(argc, argv);
     QApplication::setWindowIcon(ui::applicationIcon());

@@ -1,4 +1,4 @@
-#include "modShutdown.h"
+#include "app/modShutdown.h"
 
 #include <algorithm>
 

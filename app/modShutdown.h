@@ -1,8 +1,8 @@
 // Shutdown: the one way the application ends.
 #pragma once
 
-#include "ProcessExit.h"
-#include "Services.h"
+#include "platform/ProcessExit.h"
+#include "ui/Services.h"
 
 #include <QPointer>
 #include <QWidget>

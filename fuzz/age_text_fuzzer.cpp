@@ -1,7 +1,7 @@
 // The age box's text, as anything could be pasted into it: accepted only when it is ASCII digits
 // with a value from 30 to 74, and then as that value.
-#include "FuzzCheck.h"
-#include "modHeartAttack.h"
+#include "fuzz/FuzzCheck.h"
+#include "risk/modHeartAttack.h"
 
 #include <cstddef>
 #include <cstdint>

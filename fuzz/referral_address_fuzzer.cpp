@@ -1,10 +1,10 @@
 // The referral address built from five texts of any bytes: it holds no byte outside the safe
 // set, each text comes back whole from its parameter, and the form opens it only when the
 // name, the message and the friend's name are all given.
-#include "Fakes.h"
-#include "FuzzCheck.h"
-#include "modHelp.h"
-#include "modTellAFriend.h"
+#include "fuzz/FuzzCheck.h"
+#include "links/modHelp.h"
+#include "links/modTellAFriend.h"
+#include "tests/fakes/Fakes.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,8 +2,8 @@
 // and out of their lists, presses after the result. The session never crashes, refuses an
 // answer outside its list without changing, scores what the tables say and only ever shows one
 // of the known result sentences.
-#include "FuzzCheck.h"
-#include "modHeartAttack.h"
+#include "fuzz/FuzzCheck.h"
+#include "risk/modHeartAttack.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

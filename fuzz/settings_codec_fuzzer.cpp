@@ -1,7 +1,7 @@
 // The settings text encoding: each byte moves by 85 and a byte that would leave 0 to 255 is
 // dropped, so decoding undoes encoding for every byte that survived it, and the other way round.
-#include "FuzzCheck.h"
-#include "modSettings.h"
+#include "fuzz/FuzzCheck.h"
+#include "shell/modSettings.h"
 
 #include <cstddef>
 #include <cstdint>

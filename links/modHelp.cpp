@@ -1,4 +1,4 @@
-#include "modHelp.h"
+#include "links/modHelp.h"
 
 namespace modHelp {
 namespace {

@@ -1,8 +1,8 @@
 // The vendor site's pages and the one way an address reaches the browser.
 #pragma once
 
-#include "Browser.h"
-#include "SiteConfig.h"
+#include "links/SiteConfig.h"
+#include "platform/Browser.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "modTellAFriend.h"
+#include "links/modTellAFriend.h"
 
-#include "modHelp.h"
+#include "links/modHelp.h"
 
 namespace modTellAFriend {
 namespace {

@@ -2,8 +2,8 @@
 // friend's name, and the referral address handed to the browser.
 #pragma once
 
-#include "Browser.h"
-#include "MessageBoxes.h"
+#include "platform/Browser.h"
+#include "platform/MessageBoxes.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
 // What the windows need from the rest of the program, handed to each window as it is created.
 #pragma once
 
-#include "Browser.h"
-#include "Clock.h"
-#include "MessageBoxes.h"
-#include "RandomSource.h"
+#include "platform/Browser.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RandomSource.h"
 
 #include <QPointer>
 #include <QWidget>

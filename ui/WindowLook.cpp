@@ -1,4 +1,6 @@
-#include "WindowLook.h"
+#include "ui/WindowLook.h"
+
+#include "platform/AppInfo.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -60,7 +62,7 @@ QIcon applicationIcon() {
     // A window hands every size of its icon to the window system when it is created, so the icon
     // holds only the sizes a window needs; the desktop takes larger ones from the installed icon.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64}) {
+    for (const int size : platform::WindowIconSizes) {
         const QString file = QStringLiteral(":/icons/%1.png").arg(size);
         if (QFile::exists(file)) {
             icon.addFile(file, QSize(size, size));

@@ -1,9 +1,9 @@
-#include "frmAbout.h"
+#include "ui/frmAbout.h"
 
-#include "AppInfo.h"
-#include "ClickableLabel.h"
-#include "WindowLook.h"
-#include "modHelp.h"
+#include "links/modHelp.h"
+#include "platform/AppInfo.h"
+#include "ui/ClickableLabel.h"
+#include "ui/WindowLook.h"
 
 #include <QFrame>
 #include <QKeyEvent>

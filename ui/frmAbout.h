@@ -1,8 +1,8 @@
 // The About box: what the program is, with links to the vendor's forum and branding offer.
 #pragma once
 
-#include "Browser.h"
-#include "Services.h"
+#include "platform/Browser.h"
+#include "ui/Services.h"
 
 #include <QDialog>
 

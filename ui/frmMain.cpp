@@ -1,11 +1,11 @@
-#include "frmMain.h"
+#include "ui/frmMain.h"
 
-#include "AppInfo.h"
-#include "ClickableLabel.h"
-#include "WindowLook.h"
-#include "frmAbout.h"
-#include "frmNagScreen2.h"
-#include "modHelp.h"
+#include "links/modHelp.h"
+#include "platform/AppInfo.h"
+#include "ui/ClickableLabel.h"
+#include "ui/WindowLook.h"
+#include "ui/frmAbout.h"
+#include "ui/frmNagScreen2.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

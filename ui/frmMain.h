@@ -2,8 +2,8 @@
 // result), the menu bar and the vendor links.
 #pragma once
 
-#include "Services.h"
-#include "modHeartAttack.h"
+#include "risk/modHeartAttack.h"
+#include "ui/Services.h"
 
 #include <QMainWindow>
 

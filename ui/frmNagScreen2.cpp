@@ -1,9 +1,9 @@
-#include "frmNagScreen2.h"
+#include "ui/frmNagScreen2.h"
 
-#include "AppInfo.h"
-#include "ClickableLabel.h"
-#include "WindowLook.h"
-#include "modHelp.h"
+#include "links/modHelp.h"
+#include "platform/AppInfo.h"
+#include "ui/ClickableLabel.h"
+#include "ui/WindowLook.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,8 +2,8 @@
 // for support of the forum, and carries the refer-a-friend form. Closing it ends the program.
 #pragma once
 
-#include "Services.h"
-#include "modTellAFriend.h"
+#include "links/modTellAFriend.h"
+#include "ui/Services.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "FlockInstanceLock.h"
+#include "platform/qt/FlockInstanceLock.h"
 
-#include "AppInfo.h"
+#include "platform/AppInfo.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
-#include "QtMessageBoxes.h"
+#include "platform/qt/QtMessageBoxes.h"
 
-#include "AppInfo.h"
+#include "platform/AppInfo.h"
 
 #include <QMessageBox>
 #include <QString>

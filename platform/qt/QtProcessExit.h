@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProcessExit.h"
+#include "platform/ProcessExit.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "SystemBrowser.h"
+#include "platform/qt/SystemBrowser.h"
 
 #include <QString>
 #include <QStringList>

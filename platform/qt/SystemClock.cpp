@@ -1,4 +1,4 @@
-#include "SystemClock.h"
+#include "platform/qt/SystemClock.h"
 
 #include <QDate>
 

@@ -1,5 +1,5 @@
-#include "Fakes.h"
-#include "modShutdown.h"
+#include "app/modShutdown.h"
+#include "tests/fakes/Fakes.h"
 
 #include <QApplication>
 #include <QCloseEvent>

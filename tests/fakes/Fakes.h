@@ -2,11 +2,11 @@
 // from a script.
 #pragma once
 
-#include "Browser.h"
-#include "Clock.h"
-#include "MessageBoxes.h"
-#include "ProcessExit.h"
-#include "RandomSource.h"
+#include "platform/Browser.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProcessExit.h"
+#include "platform/RandomSource.h"
 
 #include <deque>
 #include <stdexcept>

@@ -1,5 +1,5 @@
-#include "Fakes.h"
-#include "modHelp.h"
+#include "links/modHelp.h"
+#include "tests/fakes/Fakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Fakes.h"
-#include "SiteConfig.h"
-#include "modTellAFriend.h"
+#include "links/SiteConfig.h"
+#include "links/modTellAFriend.h"
+#include "tests/fakes/Fakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FlockInstanceLock.h"
+#include "platform/qt/FlockInstanceLock.h"
 
 #include <gtest/gtest.h>
 

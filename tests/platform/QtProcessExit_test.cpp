@@ -1,4 +1,4 @@
-#include "QtProcessExit.h"
+#include "platform/qt/QtProcessExit.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // The scoring data, copied here by hand from the published point worksheet and checked through
 // the engine's public interface only, so that any reshaping of the engine's tables that changes a
 // single text or number fails here. Never fill these tables from the engine's own arrays.
-#include "modHeartAttack.h"
+#include "risk/modHeartAttack.h"
 
 #include <gtest/gtest.h>
 

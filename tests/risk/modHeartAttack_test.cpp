@@ -1,4 +1,4 @@
-#include "modHeartAttack.h"
+#include "risk/modHeartAttack.h"
 
 #include <gtest/gtest.h>
 

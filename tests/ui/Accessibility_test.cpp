@@ -1,13 +1,13 @@
 // What an assistive tool (a screen reader, voice control) finds in each window: every control
 // reachable through the accessibility tree, each with a name, the names that matter read as the
 // user sees them, and the names of texts that change at run time following the text.
-#include "ClickableLabel.h"
-#include "QtPrinters.h"
-#include "WindowFixture.h"
-#include "WindowLook.h"
-#include "frmAbout.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
+#include "tests/fakes/QtPrinters.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/ClickableLabel.h"
+#include "ui/WindowLook.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMain.h"
+#include "ui/frmNagScreen2.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "WindowFixture.h"
-#include "WindowLook.h"
-#include "frmAbout.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
-#include "modHeartAttack.h"
+#include "risk/modHeartAttack.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/WindowLook.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMain.h"
+#include "ui/frmNagScreen2.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,9 +1,9 @@
-#include "ClickableLabel.h"
-#include "QtPrinters.h"
-#include "WindowFixture.h"
-#include "frmAbout.h"
-#include "frmMain.h"
-#include "modHelp.h"
+#include "links/modHelp.h"
+#include "tests/fakes/QtPrinters.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/ClickableLabel.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // and the ways a test reaches a window as a user does.
 #pragma once
 
-#include "Fakes.h"
-#include "Services.h"
+#include "tests/fakes/Fakes.h"
+#include "ui/Services.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "ClickableLabel.h"
-#include "QtPrinters.h"
-#include "WindowFixture.h"
-#include "frmMain.h"
+#include "tests/fakes/QtPrinters.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/ClickableLabel.h"
+#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "ClickableLabel.h"
-#include "QtPrinters.h"
-#include "SiteConfig.h"
-#include "WindowFixture.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
+#include "links/SiteConfig.h"
+#include "tests/fakes/QtPrinters.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/ClickableLabel.h"
+#include "ui/frmMain.h"
+#include "ui/frmNagScreen2.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "Fakes.h"
-#include "modHelp.h"
-#include "modSettings.h"
-#include "modStartup.h"
-#include "modUpdateReminder.h"
+#include "links/modHelp.h"
+#include "shell/modSettings.h"
+#include "shell/modStartup.h"
+#include "shell/modUpdateReminder.h"
+#include "tests/fakes/Fakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "modSettings.h"
+#include "shell/modSettings.h"
 
 namespace modSettings {
 namespace {

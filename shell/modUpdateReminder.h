@@ -2,10 +2,10 @@
 // update, and opens the download page on Yes.
 #pragma once
 
-#include "Browser.h"
-#include "Clock.h"
-#include "MessageBoxes.h"
-#include "SettingsStore.h"
+#include "platform/Browser.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/SettingsStore.h"
 
 #include <chrono>
 #include <optional>

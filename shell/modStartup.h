@@ -1,12 +1,12 @@
 // Start-up: the single-instance rule, seeding, the update reminder and the main window.
 #pragma once
 
-#include "Browser.h"
-#include "Clock.h"
-#include "InstanceLock.h"
-#include "MessageBoxes.h"
-#include "RandomSource.h"
-#include "SettingsStore.h"
+#include "platform/Browser.h"
+#include "platform/Clock.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RandomSource.h"
+#include "platform/SettingsStore.h"
 
 #include <functional>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "Fakes.h"
-#include "QtSettingsStore.h"
-#include "modHelp.h"
-#include "modSettings.h"
-#include "modUpdateReminder.h"
+#include "links/modHelp.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "shell/modSettings.h"
+#include "shell/modUpdateReminder.h"
+#include "tests/fakes/Fakes.h"
 
 #include <QDir>
 #include <QFile>

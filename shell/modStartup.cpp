@@ -1,6 +1,6 @@
-#include "modStartup.h"
+#include "shell/modStartup.h"
 
-#include "modUpdateReminder.h"
+#include "shell/modUpdateReminder.h"
 
 namespace modStartup {
 namespace {

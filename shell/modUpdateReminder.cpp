@@ -1,7 +1,7 @@
-#include "modUpdateReminder.h"
+#include "shell/modUpdateReminder.h"
 
-#include "modHelp.h"
-#include "modSettings.h"
+#include "links/modHelp.h"
+#include "shell/modSettings.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // the settings store.
 #pragma once
 
-#include "AppInfo.h"
+#include "platform/AppInfo.h"
 
 #include <string>
 #include <string_view>
