@@ -1,6 +1,7 @@
 // The referral address built from five texts of any bytes: it holds no byte outside the safe
-// set, each text comes back whole from its parameter, and the form opens it only when the
-// name, the message and the friend's name are all given.
+// set, each text comes back whole from its parameter, and the form opens it only when the two
+// e-mail addresses are distinct and proper and the name, the message and the friend's name are
+// all given.
 #include "fuzz/FuzzCheck.h"
 #include "links/modHelp.h"
 #include "links/modTellAFriend.h"
@@ -61,6 +62,10 @@ bool given(const std::string& value, std::string_view placeholder) {
     return !trimmed.empty() && trimmed != placeholder;
 }
 
+bool proper(const std::string& email) {
+    return email.find('@') != std::string::npos && email.find('.') != std::string::npos;
+}
+
 void checkTrim(const std::string& text) {
     const std::string trimmed = modTellAFriend::TrimBlanks(text);
     FUZZ_CHECK(trimmed.empty() || (trimmed.front() != ' ' && trimmed.back() != ' '));
@@ -111,19 +116,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(rest.empty());
 
-    // The form: either one message and nothing opened, or that address opened once.
-    fakes::FakeMessageBoxes messages;
+    // The form: either a message and nothing opened, or that address opened once.
     fakes::FakeBrowser browser;
-    modTellAFriend::SendReferral(referral, messages, browser);
-    const bool complete = given(fields.YourName, "Your Name") &&
-                          given(fields.YourMessage, "Your Message") &&
-                          given(fields.FriendName, "Friend's Name");
+    const auto problem = modTellAFriend::SendReferral(referral, browser);
+    const std::string email = modTellAFriend::TrimBlanks(fields.YourEmail);
+    const std::string friendEmail = modTellAFriend::TrimBlanks(fields.FriendEmail);
+    const bool complete = email != friendEmail && proper(email) && proper(friendEmail) &&
+                          given(fields.YourName, modTellAFriend::NamePlaceholder) &&
+                          given(fields.YourMessage, modTellAFriend::MessagePlaceholder) &&
+                          given(fields.FriendName, modTellAFriend::FriendNamePlaceholder);
     if (complete) {
-        FUZZ_CHECK(messages.shown.empty());
+        FUZZ_CHECK(!problem.has_value());
         FUZZ_CHECK(browser.opened.size() == 1 && browser.opened[0] == address);
         FUZZ_CHECK(referral.ReferralAddress == address);
     } else {
-        FUZZ_CHECK(messages.shown.size() == 1);
+        FUZZ_CHECK(problem.has_value() && !problem->empty());
         FUZZ_CHECK(browser.opened.empty());
         FUZZ_CHECK(referral.ReferralAddress.empty());
     }

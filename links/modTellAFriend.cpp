@@ -56,23 +56,32 @@ std::string BuildReferralAddress(const ReferralFields& fields) {
            "&taf6=" + modHelp::ProductFolderAddress();
 }
 
-void SendReferral(Referral& referral, platform::MessageBoxes& messages,
-                  platform::Browser& browser) {
+std::optional<std::string_view> SendReferral(Referral& referral, platform::Browser& browser) {
     const ReferralFields& fields = referral.Fields;
-    if (missing(fields.YourName, "Your Name")) {
-        messages.showError("Please Enter Your Name");
-        return;
+    const std::string email = TrimBlanks(fields.YourEmail);
+    const std::string friendEmail = TrimBlanks(fields.FriendEmail);
+    if (email == friendEmail) {
+        return "Please Enter Distinct Email Addresses";
     }
-    if (missing(fields.YourMessage, "Your Message")) {
-        messages.showError("Please Enter Your Message");
-        return;
+    // An address is taken as proper when it holds an "@" and a "." anywhere.
+    if (email.find('@') == std::string::npos || friendEmail.find('@') == std::string::npos) {
+        return "Please Enter Proper Email Address";
     }
-    if (missing(fields.FriendName, "Friend's Name")) {
-        messages.showError("Please Enter Your Friend's Name");
-        return;
+    if (email.find('.') == std::string::npos || friendEmail.find('.') == std::string::npos) {
+        return "Please Enter Proper Email Address";
+    }
+    if (missing(fields.YourName, NamePlaceholder)) {
+        return "Please Enter Your Name";
+    }
+    if (missing(fields.YourMessage, MessagePlaceholder)) {
+        return "Please Enter Your Message";
+    }
+    if (missing(fields.FriendName, FriendNamePlaceholder)) {
+        return "Please Enter Your Friend's Name";
     }
     referral.ReferralAddress = BuildReferralAddress(fields);
     modHelp::OpenWebAddress(browser, referral.ReferralAddress);
+    return std::nullopt;
 }
 
 } // namespace modTellAFriend

@@ -1,14 +1,21 @@
-// The refer-a-friend form's half that needs no window: the checks of the name, message and
-// friend's name, and the referral address handed to the browser.
+// The refer-a-friend form's half that needs no window: the placeholder texts of its boxes, the
+// checks of what the user typed, and the referral address handed to the browser.
 #pragma once
 
 #include "platform/Browser.h"
-#include "platform/MessageBoxes.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace modTellAFriend {
+
+// What each box shows while nothing has been typed into it, naming what belongs there.
+inline constexpr std::string_view NamePlaceholder = "Your Name";
+inline constexpr std::string_view EmailPlaceholder = "Your Email Address";
+inline constexpr std::string_view FriendNamePlaceholder = "Friend's Name";
+inline constexpr std::string_view FriendEmailPlaceholder = "Friend's Email Address";
+inline constexpr std::string_view MessagePlaceholder = "Your Message";
 
 // The five texts the form hands over, trimmed of blanks.
 struct ReferralFields {
@@ -37,9 +44,11 @@ std::string PercentEncode(std::string_view utf8);
 // folder as taf6.
 std::string BuildReferralAddress(const ReferralFields& fields);
 
-// Checks the name, the message and the friend's name; when all are given, builds the address
-// into referral.ReferralAddress and opens it. A missing entry gets its message and nothing is
-// opened.
-void SendReferral(Referral& referral, platform::MessageBoxes& messages, platform::Browser& browser);
+// Checks the fields in this order: the two e-mail addresses differ; each holds an "@"; each holds
+// a "."; the name, the message and the friend's name are given (not empty, not their
+// placeholder). At the first check that fails, opens nothing and returns the message for the
+// user. When all pass, builds the address into referral.ReferralAddress, opens it and returns
+// nothing.
+std::optional<std::string_view> SendReferral(Referral& referral, platform::Browser& browser);
 
 } // namespace modTellAFriend

@@ -26,8 +26,8 @@ bool anotherInstanceRuns(platform::InstanceLock& lock) {
 
 void StartApplication(const Startup& startup) {
     if (anotherInstanceRuns(startup.instanceLock)) {
-        startup.messages.show(AlreadyRunningMessage, platform::MessageIcon::Information,
-                              platform::MessageButtons::Ok);
+        startup.messages.show(platform::NoOwner, AlreadyRunningMessage,
+                              platform::MessageIcon::Information, platform::MessageButtons::Ok);
         startup.endApplication();
         return;
     }

@@ -78,8 +78,9 @@ void CheckUpdateReminder(platform::SettingsStore& settings, platform::MessageBox
         if (days >= -QuietDays && days <= QuietDays) {
             return;
         }
-        const auto answer = messages.show(ReminderQuestion, platform::MessageIcon::Information,
-                                          platform::MessageButtons::YesNo);
+        const auto answer =
+            messages.show(platform::NoOwner, ReminderQuestion, platform::MessageIcon::Information,
+                          platform::MessageButtons::YesNo);
         storeReminderDate(settings, today);
         if (answer == platform::MessageAnswer::Yes) {
             modHelp::OpenSitePage(browser, modHelp::SitePage::DownloadWebPage);

@@ -1,6 +1,8 @@
 // Small helpers shared by the windows for fonts, colours, captions and placement.
 #pragma once
 
+#include "platform/MessageBoxes.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -51,6 +53,11 @@ void setBackground(QWidget* widget, const QColor& colour);
 
 // The application's icon, shown by every window.
 QIcon applicationIcon();
+
+// Makes `widget`'s window the owner of a message box.
+inline platform::MessageOwner messageOwner(QWidget* widget) {
+    return {widget->window()};
+}
 
 // Puts a top-level window in the middle of the screen it will show on.
 void centreOnScreen(QWidget* window);

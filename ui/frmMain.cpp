@@ -296,19 +296,19 @@ void frmMain::txtAge_KeyPress(std::int16_t& keyAscii) {
         return;
     }
     keyAscii = 0;
-    services_.messages.showError("Only numbers are accepted");
+    services_.messages.showError(messageOwner(this), "Only numbers are accepted");
 }
 
 bool frmMain::ValidateAge() {
     if (txtAge->text().isEmpty()) {
-        services_.messages.showError("Please enter your age");
+        services_.messages.showError(messageOwner(this), "Please enter your age");
         txtAge->setFocus();
         return false;
     }
     // Pasted text may hold anything; what is not an age in range is refused alike.
     const auto age = modHeartAttack::AgeFromText(txtAge->text().toStdString());
     if (!age) {
-        services_.messages.showError("Your age must be between 30 and 74");
+        services_.messages.showError(messageOwner(this), "Your age must be between 30 and 74");
         txtAge->clear();
         txtAge->setFocus();
         return false;

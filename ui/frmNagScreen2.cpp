@@ -28,11 +28,11 @@ const QColor LinkBlue(0, 0, 192);
 
 constexpr std::int16_t Blank = 32;
 
-constexpr std::string_view NamePlaceholder = "Your Name";
-constexpr std::string_view EmailPlaceholder = "Your Email Address";
-constexpr std::string_view FriendNamePlaceholder = "Friend's Name";
-constexpr std::string_view FriendEmailPlaceholder = "Friend's Email Address";
-constexpr std::string_view MessagePlaceholder = "Your Message";
+using modTellAFriend::EmailPlaceholder;
+using modTellAFriend::FriendEmailPlaceholder;
+using modTellAFriend::FriendNamePlaceholder;
+using modTellAFriend::MessagePlaceholder;
+using modTellAFriend::NamePlaceholder;
 
 QRect twipsRect(int left, int top, int width, int height) {
     return {twips(left), twips(top), twips(width), twips(height)};
@@ -387,7 +387,7 @@ void frmNagScreen2::refuseBlank(std::int16_t& keyAscii, QWidget* box) {
     if (keyAscii != Blank) {
         return;
     }
-    services_.messages.showError("Email Address Cannot Contain Space");
+    services_.messages.showError(messageOwner(this), "Email Address Cannot Contain Space");
     keyAscii = 0;
     box->setFocus();
 }
@@ -448,22 +448,9 @@ void frmNagScreen2::cmdSubmit_Click() {
     fields.FriendName = trimmed(txtFriendName->text());
     fields.FriendEmail = trimmed(txtFriendEmail->text());
 
-    const std::string& email = fields.YourEmail;
-    const std::string& friendEmail = fields.FriendEmail;
-    if (email == friendEmail) {
-        services_.messages.showError("Please Enter Distinct Email Addresses");
-        return;
+    if (const auto problem = modTellAFriend::SendReferral(referral, services_.browser)) {
+        services_.messages.showError(messageOwner(this), *problem);
     }
-    // An address is taken as proper when it holds an "@" and a "." anywhere.
-    if (email.find('@') == std::string::npos || friendEmail.find('@') == std::string::npos) {
-        services_.messages.showError("Please Enter Proper Email Address");
-        return;
-    }
-    if (email.find('.') == std::string::npos || friendEmail.find('.') == std::string::npos) {
-        services_.messages.showError("Please Enter Proper Email Address");
-        return;
-    }
-    modTellAFriend::SendReferral(referral, services_.messages, services_.browser);
 }
 
 } // namespace ui

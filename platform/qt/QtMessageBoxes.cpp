@@ -22,11 +22,21 @@ QString withLineFeeds(QString text) {
 
 } // namespace
 
-MessageAnswer QtMessageBoxes::show(std::string_view text, MessageIcon icon,
+MessageAnswer QtMessageBoxes::show(MessageOwner owner, std::string_view text, MessageIcon icon,
                                    MessageButtons buttons) {
+    // As the owner's child the box is a dialog of the owner's window: the window manager keeps it
+    // above that window, and Qt centres it there and gives the focus back to the window's control
+    // that had it when it closes.
+    QWidget* parent = owner.window ? static_cast<QWidget*>(owner.window)->window() : nullptr;
     QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::Information,
-                    fromUtf8(ApplicationTitle), withLineFeeds(fromUtf8(text)));
+                    fromUtf8(ApplicationTitle), withLineFeeds(fromUtf8(text)),
+                    QMessageBox::NoButton, parent);
     box.setObjectName("messageBox");
+    // Not every window manager stacks a dialog above an always-on-top owner: the box stays on top
+    // of its own accord then.
+    if (parent && parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
     box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

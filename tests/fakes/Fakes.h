@@ -16,6 +16,7 @@
 namespace fakes {
 
 struct ShownMessage {
+    void* owner; // the owning window, nullptr for none
     std::string text;
     platform::MessageIcon icon;
     platform::MessageButtons buttons;
@@ -24,9 +25,10 @@ struct ShownMessage {
 // Records every box; answers Yes/No boxes from a script (No once the script runs out).
 class FakeMessageBoxes final : public platform::MessageBoxes {
 public:
-    platform::MessageAnswer show(std::string_view text, platform::MessageIcon icon,
+    platform::MessageAnswer show(platform::MessageOwner owner, std::string_view text,
+                                 platform::MessageIcon icon,
                                  platform::MessageButtons buttons) override {
-        shown.push_back({std::string(text), icon, buttons});
+        shown.push_back({owner.window, std::string(text), icon, buttons});
         if (buttons == platform::MessageButtons::Ok) {
             return platform::MessageAnswer::Ok;
         }

@@ -49,7 +49,7 @@ TEST(BuildReferralAddress, EncodesTheUserValuesAndLeavesTheFixedPartsAlone) {
                   ProductFolder);
 }
 
-TEST(SendReferral, RefusesAMissingEntryInOrderAndOpensNothing) {
+TEST(SendReferral, RefusesAnEntryInOrderAndOpensNothing) {
     struct Case {
         const char* what;
         ReferralFields fields;
@@ -61,11 +61,21 @@ TEST(SendReferral, RefusesAMissingEntryInOrderAndOpensNothing) {
         return fields;
     };
     const Case cases[] = {
+        {"all empty", ReferralFields{"", "", "", "", ""}, "Please Enter Distinct Email Addresses"},
+        {"equal once trimmed", with([](auto& f) { f.FriendEmail = " ann@x.example "; }),
+         "Please Enter Distinct Email Addresses"},
+        {"no @", with([](auto& f) { f.FriendEmail = "bob.example"; }),
+         "Please Enter Proper Email Address"},
+        {"no dot", with([](auto& f) { f.YourEmail = "ann@x"; }),
+         "Please Enter Proper Email Address"},
+        {"e-mails before the name", with([](auto& f) { f.YourName = "", f.YourEmail = "ann"; }),
+         "Please Enter Proper Email Address"},
         {"empty name", with([](auto& f) { f.YourName = ""; }), "Please Enter Your Name"},
         {"blank name", with([](auto& f) { f.YourName = "   "; }), "Please Enter Your Name"},
         {"name placeholder", with([](auto& f) { f.YourName = " Your Name "; }),
          "Please Enter Your Name"},
-        {"name first of all", ReferralFields{"", "", "", "", ""}, "Please Enter Your Name"},
+        {"name before the others", with([](auto& f) { f.YourName = f.FriendName = ""; }),
+         "Please Enter Your Name"},
         {"empty message", with([](auto& f) { f.YourMessage = ""; }), "Please Enter Your Message"},
         {"message placeholder", with([](auto& f) { f.YourMessage = "Your Message"; }),
          "Please Enter Your Message"},
@@ -77,34 +87,28 @@ TEST(SendReferral, RefusesAMissingEntryInOrderAndOpensNothing) {
          "Please Enter Your Friend's Name"},
     };
     for (const auto& c : cases) {
-        fakes::FakeMessageBoxes messages;
         fakes::FakeBrowser browser;
         Referral referral{c.fields, "earlier address"};
-        modTellAFriend::SendReferral(referral, messages, browser);
-        ASSERT_EQ(messages.shown.size(), 1u) << c.what;
-        EXPECT_EQ(messages.shown[0].text, c.message) << c.what;
-        EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Stop) << c.what;
-        EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::Ok) << c.what;
+        EXPECT_EQ(modTellAFriend::SendReferral(referral, browser), c.message) << c.what;
         EXPECT_TRUE(browser.opened.empty()) << c.what;
         EXPECT_EQ(referral.ReferralAddress, "earlier address") << c.what;
     }
 }
 
 TEST(SendReferral, OpensTheAddressOnEveryCallAndKeepsIt) {
-    fakes::FakeMessageBoxes messages;
     fakes::FakeBrowser browser;
     Referral referral{complete(), {}};
-    // The e-mail fields are the window's to check; case alone tells names apart here.
+    // Case alone tells a name from its placeholder; "." before "@" makes a proper address.
     referral.Fields.YourName = "your name";
+    referral.Fields.FriendEmail = "b.@";
 
-    modTellAFriend::SendReferral(referral, messages, browser);
-    modTellAFriend::SendReferral(referral, messages, browser);
+    EXPECT_EQ(modTellAFriend::SendReferral(referral, browser), std::nullopt);
+    EXPECT_EQ(modTellAFriend::SendReferral(referral, browser), std::nullopt);
 
     const std::string expected = ReferralPage +
                                  "&taf1=your%20name&taf2=ann@x.example&taf3=Hello&taf4=Bob"
-                                 "&taf5=bob@y.example&taf6=" +
+                                 "&taf5=b.@&taf6=" +
                                  ProductFolder;
-    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(browser.opened, (std::vector<std::string>{expected, expected}));
     EXPECT_EQ(referral.ReferralAddress, expected);
 }

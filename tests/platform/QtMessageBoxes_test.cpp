@@ -1,11 +1,15 @@
 #include "platform/qt/QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -45,7 +49,7 @@ SeenBox showAndAnswer(platform::MessageIcon icon, platform::MessageButtons butto
         }
     });
     platform::QtMessageBoxes boxes;
-    answer = boxes.show(text, icon, buttons);
+    answer = boxes.show(platform::NoOwner, text, icon, buttons);
     return seen;
 }
 
@@ -81,6 +85,66 @@ TEST(QtMessageBoxes, CarriageReturnStartsANewLine) {
         showAndAnswer(platform::MessageIcon::Information, platform::MessageButtons::YesNo,
                       QMessageBox::No, answer, "First line\rSecond\r\nThird");
     EXPECT_EQ(seen.text, "First line\nSecond\nThird");
+}
+
+// Shows an error box owned by `owner` and hands it to `look` once it is up; then presses Enter.
+void showOwnedBy(QWidget* owner, const std::function<void(QMessageBox&)>& look) {
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            ADD_FAILURE() << "no message box on screen";
+            return;
+        }
+        look(*box);
+        looked = true;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    platform::QtMessageBoxes().showError({owner}, "Please Enter Your Name");
+    EXPECT_TRUE(looked);
+}
+
+TEST(QtMessageBoxes, ABoxBelongsToItsWindowAndKeepsItsFocus) {
+    for (const bool onTop : {false, true}) {
+        QWidget window;
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        auto* box = new QLineEdit(&window);
+        auto* other = new QLineEdit(&window);
+        other->move(0, 40);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+
+        showOwnedBy(box, [&](QMessageBox& shown) {
+            // The owner is the window, whichever of its controls asked.
+            EXPECT_EQ(shown.parentWidget(), &window);
+            EXPECT_TRUE(shown.isWindow());
+            EXPECT_EQ(shown.windowModality(), Qt::ApplicationModal);
+            EXPECT_EQ(shown.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        });
+        // Handing the activation back is the window manager's part; the window keeps its focus
+        // on the control the user was on.
+        EXPECT_EQ(window.focusWidget(), box) << "on top: " << onTop;
+    }
+}
+
+TEST(QtMessageBoxes, ABoxWithoutOwnerComesUpActive) {
+    bool active = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box) {
+            EXPECT_EQ(box->parentWidget(), nullptr);
+            active = QTest::qWaitForWindowActive(box);
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    platform::QtMessageBoxes().show(platform::NoOwner, "Application is already running",
+                                    platform::MessageIcon::Information,
+                                    platform::MessageButtons::Ok);
+    EXPECT_TRUE(active);
 }
 
 } // namespace

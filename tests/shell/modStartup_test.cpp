@@ -24,10 +24,12 @@ public:
         log("lock");
         return lockResult;
     }
-    platform::MessageAnswer show(std::string_view text, platform::MessageIcon icon,
+    platform::MessageAnswer show(platform::MessageOwner owner, std::string_view text,
+                                 platform::MessageIcon icon,
                                  platform::MessageButtons buttons) override {
         log("box " + std::string(text));
         lastIcon = icon;
+        lastOwner = owner.window;
         return buttons == platform::MessageButtons::Ok ? platform::MessageAnswer::Ok
                                                        : platform::MessageAnswer::Yes;
     }
@@ -57,6 +59,7 @@ public:
     std::vector<std::string> steps;
     std::map<std::string, std::string> entries;
     platform::MessageIcon lastIcon{};
+    void* lastOwner = &lastIcon; // a box with no owner sets it to nullptr
 };
 
 class StartupTest : public testing::Test {
@@ -86,6 +89,8 @@ TEST_F(StartupTest, RunsTheStepsInOrderWithTheReminderBeforeTheMainWindow) {
         "write",       "open " + modHelp::PageAddress(modHelp::SitePage::DownloadWebPage),
         "main window", "cobrand"};
     EXPECT_EQ(journal.steps, expected);
+    // Before any window exists, the question belongs to none.
+    EXPECT_EQ(journal.lastOwner, nullptr);
 }
 
 TEST_F(StartupTest, SecondInstanceSaysSoAndEndsWithoutWindowOrSettings) {
@@ -94,6 +99,7 @@ TEST_F(StartupTest, SecondInstanceSaysSoAndEndsWithoutWindowOrSettings) {
     EXPECT_EQ(journal.steps,
               (std::vector<std::string>{"lock", "box Application is already running", "end"}));
     EXPECT_EQ(journal.lastIcon, platform::MessageIcon::Information);
+    EXPECT_EQ(journal.lastOwner, nullptr);
 }
 
 TEST_F(StartupTest, LockThatCannotBeSetUpDoesNotStopTheProgram) {
