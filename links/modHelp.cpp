@@ -40,8 +40,12 @@ std::string PageAddress(SitePage page) {
     return PageAddress(PageKey(page));
 }
 
-void OpenSitePage(platform::Browser& browser, SitePage page) {
-    OpenWebAddress(browser, PageAddress(page));
+void OpenSitePage(platform::Browser& browser, SitePage page) noexcept {
+    try {
+        OpenWebAddress(browser, PageAddress(page));
+    } catch (...) {
+        // Forming the address ran out of memory: the page stays closed, as with no browser.
+    }
 }
 
 void OpenWebAddress(platform::Browser& browser, const std::string& address) noexcept {

@@ -31,7 +31,7 @@ std::string ProductFolderAddress();
 
 // Hands the page's address to the browser. Never fails: a browser that cannot be started, or
 // throws, is ignored, so no window ever hears of it.
-void OpenSitePage(platform::Browser& browser, SitePage page);
+void OpenSitePage(platform::Browser& browser, SitePage page) noexcept;
 // Hands a complete web address to the browser as it is, nothing escaped. Never fails.
 void OpenWebAddress(platform::Browser& browser, const std::string& address) noexcept;
 

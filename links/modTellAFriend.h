@@ -17,7 +17,7 @@ inline constexpr std::string_view FriendNamePlaceholder = "Friend's Name";
 inline constexpr std::string_view FriendEmailPlaceholder = "Friend's Email Address";
 inline constexpr std::string_view MessagePlaceholder = "Your Message";
 
-// The five texts the form hands over, trimmed of blanks.
+// The five texts of the form's boxes, as the window hands them over.
 struct ReferralFields {
     std::string YourName;
     std::string YourEmail;

@@ -14,11 +14,16 @@
 
 namespace ui {
 
-// Every window of the program that has been created, in the order of creation. A window that has
-// been destroyed drops out of the list by itself.
+// Every window of the program that is open, in the order of creation. A window that has been
+// destroyed drops out of the list by itself.
 class OpenWindows {
 public:
-    void add(QWidget* window) { windows_.emplace_back(window); }
+    void add(QWidget* window) {
+        // The windows destroyed since the last one was added leave the list here, so that it does
+        // not grow with every About box ever opened.
+        std::erase_if(windows_, [](const QPointer<QWidget>& open) { return open.isNull(); });
+        windows_.emplace_back(window);
+    }
 
     std::vector<QWidget*> live() const {
         std::vector<QWidget*> result;
@@ -29,6 +34,9 @@ public:
         }
         return result;
     }
+
+    // How many windows the list keeps, destroyed ones not yet dropped included.
+    std::size_t kept() const { return windows_.size(); }
 
 private:
     std::vector<QPointer<QWidget>> windows_;

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace ui {
 namespace {
@@ -328,7 +329,14 @@ void frmMain::cmdNext_Click() {
 }
 
 void frmMain::cmdNextQuestion_Click() {
-    const auto step = session_.NextQuestion(cboAnswer_Option->currentIndex());
+    modHeartAttack::RiskStep step;
+    try {
+        step = session_.NextQuestion(cboAnswer_Option->currentIndex());
+    } catch (const std::out_of_range&) {
+        // No answer of the list is chosen: the question stays on show, its score untouched, and
+        // the press counts for nothing.
+        return;
+    }
     if (const auto* question = std::get_if<modHeartAttack::RiskQuestion>(&step)) {
         showQuestion(*question);
     } else {

@@ -48,6 +48,10 @@ TEST(modHelp, ABrowserThatThrowsIsIgnored) {
     EXPECT_NO_THROW(modHelp::OpenSitePage(browser, SitePage::Donate));
     EXPECT_NO_THROW(modHelp::OpenWebAddress(browser, "https://host/"));
     EXPECT_EQ(browser.attempts, 2);
+    // Window handlers call these without a guard of their own: no failure may leave them.
+    static_assert(noexcept(modHelp::OpenSitePage(browser, SitePage::Donate)));
+    const std::string address = "https://host/";
+    static_assert(noexcept(modHelp::OpenWebAddress(browser, address)));
 }
 
 } // namespace

@@ -78,11 +78,11 @@ TEST_F(SystemBrowserTest, AddressReachesXdgOpenAsOneArgumentByteForByte) {
 TEST_F(SystemBrowserTest, OnlyWebAddressesAreHandedOn) {
     installStandIn();
     for (const std::string address : {"--help", "/etc/passwd", "file:///etc/passwd", ""}) {
-        QFile::remove(doneFile());
         browser.open(address);
-        QTest::qWait(300);
-        EXPECT_FALSE(QFile::exists(doneFile())) << address;
     }
+    // Nothing may start: a fixed wait, far longer than the stand-in takes to run.
+    QTest::qWait(500);
+    EXPECT_FALSE(QFile::exists(doneFile()));
     EXPECT_EQ(launch("HTTP://h.example/"), "1\nHTTP://h.example/\n");
 }
 

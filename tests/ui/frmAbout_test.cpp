@@ -103,6 +103,8 @@ TEST_F(AboutBoxTest, EnterEscapeAndOkEachCloseAndDestroyTheBox) {
         EXPECT_EQ(windows.live(), std::vector<QWidget*>{window}) << c.how;
     }
     EXPECT_TRUE(browser.opened.empty());
+    // The list of open windows forgets the closed boxes instead of growing with each.
+    EXPECT_LE(windows.kept(), 2u);
 }
 
 TEST_F(AboutBoxTest, MainWindowTakesNoInputWhileTheBoxIsOpen) {

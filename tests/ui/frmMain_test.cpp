@@ -37,11 +37,8 @@ protected:
     }
 
     // An access key goes through the window, as the keyboard delivers it; a button pressed by
-    // its access key releases after a short delay.
-    void pressAltKey(Qt::Key key) {
-        QTest::keyClick(window->windowHandle(), key, Qt::AltModifier);
-        QTest::qWait(200);
-    }
+    // its access key clicks once its press has been shown, a moment later.
+    void pressAltKey(Qt::Key key) { QTest::keyClick(window->windowHandle(), key, Qt::AltModifier); }
 
     // Answers the question on show by choosing entry `index` and pressing Next Question.
     void answer(int index) {
@@ -167,7 +164,8 @@ TEST_F(MainWindowTest, WholePassThroughTheControls) {
     // Alt+Q presses Next Question from anywhere on the step.
     window->cboAnswer_Option->setCurrentIndex(1); // not a smoker
     pressAltKey(Qt::Key_Q);
-    EXPECT_EQ(window->lblQuestionNo->text(), "Question 2 of 6");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->lblQuestionNo->text() == "Question 2 of 6"; }))
+        << window->lblQuestionNo->text().toStdString();
     answer(0); // diabetic
     EXPECT_EQ(window->lblQuestionNo->text(), "Question 3 of 6");
     EXPECT_EQ(window->cboAnswer_Option->count(), 11);
@@ -184,6 +182,8 @@ TEST_F(MainWindowTest, WholePassThroughTheControls) {
     // The covered Next Question button must not be reachable any more.
     EXPECT_EQ(QApplication::focusWidget(), window->cmdMain);
     pressAltKey(Qt::Key_Q);
+    // Nothing may happen here: a fixed wait, longer than an access key's click takes.
+    QTest::qWait(300);
     EXPECT_EQ(session.Points(), 16);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -209,6 +209,23 @@ TEST_F(MainWindowTest, MainScreenStartsAFreshPass) {
         answer(index);
     }
     EXPECT_EQ(window->lblResult->text(), Prefix + "3 %");
+}
+
+TEST_F(MainWindowTest, ABandedQuestionWithNoAnswerChosenStaysOnShow) {
+    typeAge("50");
+    answer(0);
+    answer(0);
+    ASSERT_EQ(window->lblQuestionNo->text(), "Question 3 of 6");
+    const auto points = session.Points();
+    // The engine refuses the missing answer; the press must neither end the program nor move on.
+    window->cboAnswer_Option->setCurrentIndex(-1);
+    QTest::mouseClick(window->cmdNextQuestion, Qt::LeftButton);
+    EXPECT_EQ(window->lblQuestionNo->text(), "Question 3 of 6");
+    EXPECT_EQ(window->stepInFront(), frmMain::Questions);
+    EXPECT_EQ(session.Points(), points);
+    answer(10);
+    EXPECT_EQ(window->lblQuestionNo->text(), "Question 4 of 6");
+    EXPECT_EQ(session.Points(), points + 9);
 }
 
 TEST_F(MainWindowTest, CoBrandDrawDecidesTheLabelInFront) {
