@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder and checks that it holds the program and its
-# desktop files where the desktop looks for them, nothing else, and declares its dependencies.
+# Builds the Debian package from the build folder and checks that it holds the program, its manual
+# page and its desktop files where the system looks for them, nothing else, and declares its
+# dependencies.
 # Usage: deb_package_test.sh <cpack> <CPackConfig.cmake> <application id> <executable name>
 #                            <version> <icon sizes, comma-separated>
 set -euo pipefail
@@ -26,6 +27,7 @@ echo "package: $(basename "$deb")"
 # The files, exactly: no test, library or header comes along.
 expected=(
     "usr/bin/$exe"
+    "usr/share/man/man1/$exe.1.gz"
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
