@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder and checks that it holds the program, its manual
-# page and its desktop files where the system looks for them, nothing else, and declares its
-# dependencies.
+# page and its desktop files where the system looks for them, the package's own documents and
+# nothing else, and that it declares its dependencies.
 # Usage: deb_package_test.sh <cpack> <CPackConfig.cmake> <application id> <executable name>
 #                            <version> <icon sizes, comma-separated>
 set -euo pipefail
@@ -25,9 +25,13 @@ deb=${debs[0]}
 echo "package: $(basename "$deb")"
 
 # The files, exactly: no test, library or header comes along.
+package=ravoz-heart-attack-risk-calculator
 expected=(
     "usr/bin/$exe"
     "usr/share/man/man1/$exe.1.gz"
+    "usr/share/doc/$package/copyright"
+    "usr/share/doc/$package/changelog.Debian.gz"
+    "usr/share/lintian/overrides/$package"
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -51,8 +55,11 @@ for size in "${sizes[@]}"; do
 done
 
 field() { dpkg-deb --field "$deb" "$1"; }
-[ "$(field Package)" = ravoz-heart-attack-risk-calculator ] || fail "package name $(field Package)"
+[ "$(field Package)" = "$package" ] || fail "package name $(field Package)"
 [ "$(field Version)" = "$version-1" ] || fail "version $(field Version)"
+# The changelog's newest entry is the version being packaged.
+entry=$(zcat "$work/root/usr/share/doc/$package/changelog.Debian.gz" | sed -n 1p)
+[[ $entry == "$package ($version-1) "* ]] || fail "the changelog starts with: $entry"
 # The package names in a relationship field, one a line, without versions.
 names() { field "$1" | tr ',|' '\n\n' | sed -E 's/^ +//; s/[ (].*//' | sort -u; }
 echo "Depends: $(field Depends)"
