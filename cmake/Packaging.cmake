@@ -26,8 +26,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # for X11 (libqxcb) ships in libqt6gui6, which the executable links anyway.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Every web page opens through xdg-open. Without it the links do nothing, and the calculator itself
-# still works, so it is recommended rather than required.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# still works, so it is recommended rather than required. The same goes for qt6-wayland, Qt's
+# platform plugin for Wayland: with it the program runs natively on a Wayland desktop, without it
+# through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 
 # The package's own documents in /usr/share/doc/<package>: the copyright file in the
 # machine-readable format, and the changelog of the package's version with the release date from

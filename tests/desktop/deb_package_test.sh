@@ -66,7 +66,10 @@ echo "Depends: $(field Depends)"
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qx -- "$library" <<<"$(names Depends)" || fail "Depends lacks $library"
 done
-grep -qx xdg-utils <<<"$(names Recommends)" || fail "xdg-utils is not recommended"
+echo "Recommends: $(field Recommends)"
+for recommended in xdg-utils qt6-wayland; do
+    grep -qx -- "$recommended" <<<"$(names Recommends)" || fail "$recommended is not recommended"
+done
 [ -n "$(field Maintainer)" ] && [ -n "$(field Section)" ] && [ -n "$(field Description)" ] ||
     fail "maintainer, section or description missing"
 echo "ok"
