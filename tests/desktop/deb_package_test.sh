@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder and checks that it holds the program, its manual
 # page and its desktop files where the system looks for them, the package's own documents and
-# nothing else, and that it declares its dependencies.
+# nothing else, that it declares its dependencies, and that lintian finds no error or warning in it.
 # Usage: deb_package_test.sh <cpack> <CPackConfig.cmake> <application id> <executable name>
 #                            <version> <icon sizes, comma-separated>
 set -euo pipefail
@@ -72,4 +72,14 @@ for recommended in xdg-utils qt6-wayland; do
 done
 [ -n "$(field Maintainer)" ] && [ -n "$(field Section)" ] && [ -n "$(field Description)" ] ||
     fail "maintainer, section or description missing"
+
+# lintian checks the package as Debian's archive would: its fields, the copyright file's format,
+# the changelog, the manual page (through groff), the binary, file permissions and compression.
+# Any error or warning fails; informational and pedantic tags are shown and pass. As root it
+# remarks that it should not run as root, which is left out.
+status=0
+report=$(lintian --display-info --pedantic --fail-on error,warning --tag-display-limit 0 \
+    "$deb" 2>&1) || status=$?
+grep -v '^running with root privileges' <<<"$report" || true
+[ "$status" = 0 ] || fail "lintian found errors or warnings (exit status $status)"
 echo "ok"
