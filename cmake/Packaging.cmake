@@ -26,7 +26,39 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # for X11 (libqxcb) ships in libqt6gui6, which the executable links anyway.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Every web page opens through xdg-open. Without it the links do nothing, and the calculator itself
-# still works, so it is recommended rather than required.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# still works, so it is recommended rather than required. The same goes for qt6-wayland, Qt's
+# platform plugin for Wayland: with it the program runs natively on a Wayland desktop, without it
+# through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+
+# The package's own documents in /usr/share/doc/<package>: the copyright file in the
+# machine-readable format, and the changelog of the package's version with the release date from
+# the metainfo. The changelog is compressed as Debian's tools do it; gzip -n leaves out the file
+# name and time, so that every build gives the same bytes. They and the lintian overrides belong to
+# the component `debian`, which only the package installs: `cmake --install` leaves them out.
+include(GNUInstallDirs)
+find_program(GZIP gzip REQUIRED)
+execute_process(COMMAND date --utc --rfc-email --date "${RELEASE_DATE} 12:00"
+    OUTPUT_VARIABLE release_time OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(debian_docs ${PROJECT_BINARY_DIR}/debian)
+configure_file(cmake/debian/copyright.in ${debian_docs}/copyright @ONLY)
+configure_file(cmake/debian/changelog.in ${debian_docs}/changelog.Debian @ONLY)
+add_custom_command(OUTPUT ${debian_docs}/changelog.Debian.gz
+    COMMAND ${GZIP} -9 -n -k -f ${debian_docs}/changelog.Debian
+    DEPENDS ${debian_docs}/changelog.Debian
+    COMMENT "Compressing the package's changelog"
+    VERBATIM)
+add_custom_target(debian_changelog ALL DEPENDS ${debian_docs}/changelog.Debian.gz)
+install(FILES ${debian_docs}/copyright ${debian_docs}/changelog.Debian.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME}
+    COMPONENT debian EXCLUDE_FROM_ALL)
+# The lintian tags the package overrides, each with the reason.
+install(FILES cmake/debian/lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${CPACK_PACKAGE_NAME}
+    COMPONENT debian EXCLUDE_FROM_ALL)
+# CPack installs the components one by one, which is what brings in the excluded one, and puts
+# them all in the one package.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 
 include(CPack)
