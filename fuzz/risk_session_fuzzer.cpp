@@ -139,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(added.has_value());
             FUZZ_CHECK(session.Points() == points + *added);
             FUZZ_CHECK(shown->QuestionCaption == "Question " + std::to_string(next) + " of 6");
-            FUZZ_CHECK(shown->QuestionText == RiskTables::QuestionTexts[next - 1]);
+            FUZZ_CHECK(shown->QuestionText ==
+                       RiskTables::Questions[static_cast<std::size_t>(next - 1)].Text);
             const auto choices = choicesOf(next);
             FUZZ_CHECK(shown->Choices.size() == choices.size());
             for (std::size_t i = 0; i < choices.size(); ++i) {

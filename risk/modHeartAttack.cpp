@@ -8,49 +8,37 @@ namespace modHeartAttack {
 namespace {
 
 constexpr int Yes = 0;
-constexpr int LvhPoints = 9;
-constexpr int SmokerPoints = 4;
-constexpr int MaleDiabeticPoints = 3;
-constexpr int FemaleDiabeticPoints = 6;
 
 constexpr std::string_view ResultPrefix =
     "Your Risk of Suffering from A Heart Attack in the Next 10 Years is ";
 
-// The choices offered for question n (1 to 6).
-std::span<const std::string_view> choicesOf(int question) {
-    switch (question) {
-    case 1:
-        return RiskTables::SmokerChoices;
-    case 2:
-        return RiskTables::DiabeticChoices;
-    case 3:
-        return RiskTables::SystolicChoices;
-    case 4:
-        return RiskTables::CholesterolChoices;
-    case 5:
-        return RiskTables::HdlChoices;
-    default:
-        return RiskTables::LvhChoices;
-    }
+// Question n, counted from 1.
+const Question& question(int n) {
+    return RiskTables::Questions[static_cast<std::size_t>(n - 1)];
 }
 
-RiskQuestion questionStep(int question) {
-    const auto choices = choicesOf(question);
+RiskQuestion questionStep(int n) {
+    const Question& shown = question(n);
     return RiskQuestion{
-        "Question " + std::to_string(question) + " of " + std::to_string(RiskTables::QuestionCount),
-        std::string(RiskTables::QuestionTexts[question - 1]),
-        std::vector<std::string>(choices.begin(), choices.end()),
+        "Question " + std::to_string(n) + " of " + std::to_string(RiskTables::QuestionCount),
+        std::string(shown.Text),
+        std::vector<std::string>(shown.Choices.begin(), shown.Choices.end()),
         0,
     };
 }
 
-Int16 bandedPoints(std::span<const Int16> points, int selectedIndex, std::string_view question) {
-    if (selectedIndex < 0 || static_cast<std::size_t>(selectedIndex) >= points.size()) {
-        throw std::out_of_range("answer index " + std::to_string(selectedIndex) +
-                                " is outside the choices of the " + std::string(question) +
-                                " question");
+// What the answer at selectedIndex to question n scores.
+Int16 answerPoints(int n, int selectedIndex, bool male) {
+    const Question& answered = question(n);
+    if (answered.Points.empty()) {
+        return selectedIndex == Yes ? (male ? answered.Yes.Male : answered.Yes.Female) : 0;
     }
-    return points[static_cast<std::size_t>(selectedIndex)];
+    if (selectedIndex < 0 || static_cast<std::size_t>(selectedIndex) >= answered.Points.size()) {
+        throw std::out_of_range("answer index " + std::to_string(selectedIndex) +
+                                " is outside the " + std::to_string(answered.Points.size()) +
+                                " choices of question " + std::to_string(n));
+    }
+    return answered.Points[static_cast<std::size_t>(selectedIndex)];
 }
 
 } // namespace
@@ -116,33 +104,19 @@ RiskStep RiskSession::NextQuestion(int selectedIndex) {
         // The result is on show already; a further press changes nothing.
         return result_;
     }
-    switch (questionIndex_) {
-    case 0:
-        break;
-    case 1:
-        add(selectedIndex == Yes ? SmokerPoints : 0);
-        break;
-    case 2:
-        add(selectedIndex == Yes ? (isMale() ? MaleDiabeticPoints : FemaleDiabeticPoints) : 0);
-        break;
-    case 3:
-        add(bandedPoints(RiskTables::SystolicPoints, selectedIndex, "systolic blood pressure"));
-        break;
-    case 4:
-        add(bandedPoints(RiskTables::CholesterolPoints, selectedIndex, "total cholesterol"));
-        break;
-    case 5:
-        add(bandedPoints(RiskTables::HdlPoints, selectedIndex, "HDL cholesterol"));
-        break;
-    default:
+    if (questionIndex_ == RiskTables::QuestionCount) {
         return finish(selectedIndex);
+    }
+    if (questionIndex_ > 0) {
+        add(answerPoints(questionIndex_, selectedIndex, isMale()));
     }
     questionIndex_ = CheckedAdd(questionIndex_, 1);
     return questionStep(questionIndex_);
 }
 
 RiskResult RiskSession::finish(int selectedIndex) {
-    Int16 total = CheckedAdd(points_, selectedIndex == Yes ? LvhPoints : 0);
+    Int16 total =
+        CheckedAdd(points_, answerPoints(RiskTables::QuestionCount, selectedIndex, isMale()));
     if (age_ >= RiskTables::FirstAge && age_ <= RiskTables::LastAge) {
         const auto& agePoints = isMale() ? RiskTables::MaleAgePoints : RiskTables::FemaleAgePoints;
         total = CheckedAdd(total, agePoints[static_cast<std::size_t>(age_ - RiskTables::FirstAge)]);

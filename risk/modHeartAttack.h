@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,21 +20,28 @@ struct PointsRow {
     Int16 percent;
 };
 
+// The points of "Yes" to a yes/no question, for a man and for anyone else.
+struct YesPoints {
+    Int16 Male = 0;
+    Int16 Female = 0;
+};
+
+// One question of the questionnaire.
+struct Question {
+    std::string_view Text;
+    std::span<const std::string_view> Choices;
+    // A banded question's points, one for each choice; empty for a yes/no question.
+    std::span<const Int16> Points;
+    // A yes/no question's points for "Yes"; "No" carries none.
+    YesPoints Yes;
+};
+
 // The fixed content of the questionnaire. Entry i of a banded choice list and entry i of its
 // points table belong together.
 struct RiskTables {
     static constexpr int QuestionCount = 6;
     static constexpr int FirstAge = 30;
     static constexpr int LastAge = 74;
-
-    static constexpr std::array<std::string_view, QuestionCount> QuestionTexts{
-        "1. Are you a smoker?",
-        "2. Are you a diabetic?",
-        "3. What is your systolic blood pressure?",
-        "4. What is your total Cholesterol value?",
-        "5. What is your HDL Cholesterol (High Density Lipoprotein) value?",
-        "6. Does your doctor think that you suffer from left ventricular hypertrophy?",
-    };
 
     static constexpr std::array<std::string_view, 2> SmokerChoices{"Yes", "No"};
     static constexpr std::array<std::string_view, 2> DiabeticChoices{"Yes", "No"};
@@ -52,6 +60,25 @@ struct RiskTables {
                                                                  "67", "74", "81", "88"};
     static constexpr std::array<Int16, 16> HdlPoints{0, 7,  6,  5,  4,  3,  2,  1,
                                                      0, -1, -2, -3, -4, -5, -6, -7};
+
+    // The six questions in the order they are asked: text, choices, and what the chosen answer
+    // scores. A banded question's answer scores the entry of its points table at the index of the
+    // chosen choice; a yes/no question's answer scores its "Yes" points for index 0 and nothing
+    // for any other index.
+    static constexpr std::array<Question, QuestionCount> Questions{{
+        {"1. Are you a smoker?", SmokerChoices, {}, {4, 4}},
+        {"2. Are you a diabetic?", DiabeticChoices, {}, {3, 6}},
+        {"3. What is your systolic blood pressure?", SystolicChoices, SystolicPoints, {}},
+        {"4. What is your total Cholesterol value?", CholesterolChoices, CholesterolPoints, {}},
+        {"5. What is your HDL Cholesterol (High Density Lipoprotein) value?",
+         HdlChoices,
+         HdlPoints,
+         {}},
+        {"6. Does your doctor think that you suffer from left ventricular hypertrophy?",
+         LvhChoices,
+         {},
+         {9, 9}},
+    }};
 
     // Index = age - 30, for ages 30 to 74.
     static constexpr std::array<Int16, 45> MaleAgePoints{

@@ -83,7 +83,8 @@ TEST(RiskSession, EachQuestionComesWithItsChoices) {
     for (int n = 1; n <= 6; ++n) {
         const auto question = std::get<RiskQuestion>(session.NextQuestion(1));
         EXPECT_EQ(question.QuestionCaption, "Question " + std::to_string(n) + " of 6");
-        EXPECT_EQ(question.QuestionText, RiskTables::QuestionTexts[n - 1]);
+        EXPECT_EQ(question.QuestionText,
+                  RiskTables::Questions[static_cast<std::size_t>(n - 1)].Text);
         EXPECT_EQ(question.Choices.size(), choiceCounts[n - 1]);
         EXPECT_EQ(question.Choices.front(), n <= 2 || n == 6 ? "Yes" : "0");
     }
@@ -161,14 +162,21 @@ TEST(RiskTables, PointsToPercentCoversEveryTotalFromTwoTo32InOrder) {
     EXPECT_EQ(expected, 33);
 }
 
-TEST(RiskTables, BandedListsPairWithTheirPoints) {
-    EXPECT_EQ(RiskTables::SystolicChoices.size(), RiskTables::SystolicPoints.size());
-    EXPECT_EQ(RiskTables::CholesterolChoices.size(), RiskTables::CholesterolPoints.size());
-    EXPECT_EQ(RiskTables::HdlChoices.size(), RiskTables::HdlPoints.size());
-    EXPECT_EQ(RiskTables::SystolicPoints[10], 9);
-    EXPECT_EQ(RiskTables::CholesterolPoints[11], 7);
-    EXPECT_EQ(RiskTables::HdlPoints[14], -6);
-    EXPECT_EQ(RiskTables::HdlPoints[15], -7);
+TEST(RiskTables, EachQuestionScoresEitherBandsOrYes) {
+    // A banded question has a points entry for each choice; a yes/no question offers "Yes" and
+    // "No" and scores only its "Yes".
+    for (const auto& question : RiskTables::Questions) {
+        if (question.Points.empty()) {
+            EXPECT_EQ(
+                std::vector<std::string_view>(question.Choices.begin(), question.Choices.end()),
+                (std::vector<std::string_view>{"Yes", "No"}))
+                << question.Text;
+        } else {
+            EXPECT_EQ(question.Points.size(), question.Choices.size()) << question.Text;
+            EXPECT_EQ(question.Yes.Male, 0) << question.Text;
+            EXPECT_EQ(question.Yes.Female, 0) << question.Text;
+        }
+    }
 }
 
 TEST(RiskTables, AgePointsAtTheEdgesAndTurns) {

@@ -259,8 +259,8 @@ TEST_F(MainWindowAccessibilityTest, QuestionAndResultAreReadAsTheyChange) {
 
     window->txtAge->setText(QStringLiteral("50"));
     window->cmdNext->click();
-    for (const auto question : modHeartAttack::RiskTables::QuestionTexts) {
-        const QString text = ui::qs(question);
+    for (const auto& question : modHeartAttack::RiskTables::Questions) {
+        const QString text = ui::qs(question.Text);
         ASSERT_EQ(window->lblQuestion->text(), text);
         EXPECT_EQ(name(window->lblQuestion), text);
         EXPECT_EQ(labelOf(window->cboAnswer_Option), text);
