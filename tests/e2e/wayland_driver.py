@@ -64,7 +64,10 @@ def children(node):
 def descendants(node):
     for child in children(node):
         yield child
-        yield from descendants(child)
+        # A combo box's list is refilled with every question: read while that happens, Qt warns
+        # of a row that is gone. Nothing the driver looks for lies in it.
+        if child.get_role_name() != "combo box":
+            yield from descendants(child)
 
 
 def find(node, role, name=None, start=None):
