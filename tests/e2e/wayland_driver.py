@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Drives the running program through the accessibility tree, as a screen reader user would: an
-age into the age box, a pass through the quiz, File > Exit, then Exit in the exit window.
+"""Drives the running program through the accessibility tree, as a screen reader user would: a
+message box, the About box, an age into the age box, a pass through the quiz, File > Exit, the
+refer-a-friend form's refusal of the untouched form, then Exit in the exit window.
 
 Every wait is bounded; a wait that runs out fails with what was awaited and the windows on show.
 """
@@ -201,6 +202,9 @@ def main():
     wait_for(
         "the main window to close", lambda: window_holding("panel", "Personal Details") is None
     )
+    # The untouched form: both addresses still hold their placeholder texts, which have no "@".
+    act(find(exit_window, "push button", "Refer A Friend Now"), "Press")
+    answer_message("Please Enter Proper Email Address")
     act(find(exit_window, "push button", "Exit"), "Press")
 
 
