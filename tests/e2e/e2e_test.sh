@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The real program under Xvfb, driven by keyboard through xdotool, as a user would drive it.
+# The real program on a private Xvfb under a real window manager (openbox), driven through the
+# keyboard and mouse as a user drives it: keys go to whichever window the window manager made
+# active, and which window is active and which lies on top is read from the window manager.
 # A stand-in xdg-open first on PATH logs every address the program hands to the browser.
 # Usage: e2e_test.sh <executable> <site base address>
 set -euo pipefail
@@ -39,6 +41,20 @@ wait_for() {
     done
 }
 
+# expect WHAT COMMAND...: a check of how a window behaves, given 10 seconds to come true. One that
+# fails is reported and the run goes on, so that one run shows every such fault; the test fails
+# at the end.
+failures=()
+failed() {
+    echo "FAIL: $1" >&2
+    failures+=("$1")
+}
+expect() {
+    local what=$1
+    shift
+    wait_for 10 "$@" || failed "$what"
+}
+
 # The id of a visible window whose title is exactly $1 and whose id is not $2.
 window_named() {
     local id
@@ -51,6 +67,7 @@ wait_window() {
     wait_for 20 window_named "$@" || fail "no window titled \"$1\" appeared"
     window_named "$@"
 }
+gone() { ! xwininfo -id "$1"; }
 
 # ended PID SECONDS: waits for a started process to end; leaves its exit status in $status.
 ended() {
@@ -63,12 +80,76 @@ ended() {
     wait "$1" || status=$?
 }
 
-# Keys go to the window that has the input focus; with no window manager, give it the focus.
-keys_to() {
-    local window=$1
-    shift
-    xdotool windowfocus --sync "$window"
-    xdotool "$@"
+# What the window manager says, with window ids in decimal as xdotool prints them.
+ids() { sed -n 's/.*# //p' | tr ',' ' ' | xargs -r printf '%d\n'; }
+active_window() { xprop -root _NET_ACTIVE_WINDOW | ids; }
+# The managed windows from bottom to top.
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | ids; }
+is_active() { [ "$(active_window)" = "$1" ]; }
+on_top() { [ "$(stacking | tail -n 1)" = "$1" ]; }
+above() { # above A B: A lies higher than B in the stacking order
+    stacking | awk -v a="$1" -v b="$2" '$0 == a { ia = NR } $0 == b { ib = NR }
+                                        END { exit !(ia && ib && ia > ib) }'
+}
+
+# has_atom WINDOW PROPERTY ATOM: the window's list property holds the atom.
+has_atom() { xprop -id "$1" "$2" | grep -Eq "[ =,]$3(,|\$)"; }
+# Fixed size: the size hints' minimum and maximum are the same.
+fixed_size() {
+    local hints min max
+    hints=$(xprop -id "$1" WM_NORMAL_HINTS)
+    min=$(sed -n 's/.*minimum size: //p' <<<"$hints")
+    max=$(sed -n 's/.*maximum size: //p' <<<"$hints")
+    [ -n "$min" ] && [ "$min" = "$max" ]
+}
+# motif WINDOW minimize|maximize: yes when the window asks the window manager for that function
+# and its title bar button, no when it asks for neither, anything else when it asks for one only.
+motif() {
+    local flags functions decorations function decoration has_function has_button
+    read -r flags functions decorations _ < <(xprop -id "$1" _MOTIF_WM_HINTS |
+        sed -n 's/.*= //p' | tr -d ',')
+    case $2 in
+    minimize) function=8 decoration=32 ;;
+    maximize) function=16 decoration=64 ;;
+    esac
+    # Without the flag a field allows everything; its first bit ("all") turns the rest around.
+    has_function=1 has_button=1
+    if ((flags & 1)); then
+        has_function=$(((functions & 1) ^ ((functions & function) != 0)))
+    fi
+    if ((flags & 2)); then
+        has_button=$(((decorations & 1) ^ ((decorations & decoration) != 0)))
+    fi
+    case $has_function$has_button in
+    11) echo yes ;;
+    00) echo no ;;
+    *) echo "function $has_function button $has_button" ;;
+    esac
+}
+# The window and its frame lie in the middle of the screen, give or take the height of the title
+# bar: the program places a window before the window manager has framed it.
+centred() {
+    local x y width height left right top bottom screen_width screen_height
+    read -r x y width height < <(xwininfo -id "$1" | awk -F: '
+        /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+        /Width/ { w = $2 } /Height/ { h = $2 } END { print x, y, w, h }')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= //p' | tr -d ',')
+    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+    # Twice the distance between the frame's centre and the screen's.
+    local dx=$((2 * (x - left) + width + left + right - screen_width))
+    local dy=$((2 * (y - top) + height + top + bottom - screen_height))
+    ((dx * dx <= 4 * top * top && dy * dy <= 4 * top * top))
+}
+
+# check_message BOX OWNER WHAT: the message box BOX came up in front of its window OWNER, Enter
+# closes it, and OWNER is active again.
+check_message() {
+    expect "$3: the box lies on top" on_top "$1"
+    expect "$3: the box is the active window" is_active "$1"
+    xdotool key Return
+    wait_for 10 gone "$1" || fail "$3: Enter left the box open"
+    expect "$3: the window below is active again" is_active "$2"
 }
 
 browser_log="$work/browser.log"
@@ -85,19 +166,32 @@ address() {
     }
 }
 
-step "display"
-# -noreset: a server that resets when its last client leaves refuses connections meanwhile, and
-# the test starts and ends several clients in a row.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-# The display is announced once it listens; make sure it also answers before going on.
-wait_for 20 xdpyinfo || fail "the display $DISPLAY does not answer"
-
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/bin"
 chmod 700 "$XDG_RUNTIME_DIR"
+
+# start_display NAME: a new Xvfb, made the DISPLAY.
+start_display() {
+    # -noreset: a server that resets when its last client leaves refuses connections meanwhile,
+    # and the test starts and ends several clients in a row.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/$1.display" \
+        2>"$work/$1-xvfb.log" &
+    pids+=("$!")
+    wait_for 20 test -s "$work/$1.display" || fail "Xvfb did not start"
+    DISPLAY=":$(cat "$work/$1.display")"
+    export DISPLAY
+    # The display is announced once it listens; make sure it also answers before going on.
+    wait_for 20 xdpyinfo || fail "the display $DISPLAY does not answer"
+}
+
+step "display and window manager"
+start_display managed
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=("$!")
+# A window manager announces itself on the root window once it manages the screen.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id #'; }
+wait_for 20 wm_ready || fail "openbox did not take over the screen"
+
 export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=
 export BROWSER_LOG="$browser_log"
 cat >"$work/bin/xdg-open" <<'STANDIN'
@@ -109,13 +203,27 @@ export PATH="$work/bin:$PATH"
 settings="$XDG_CONFIG_HOME/DuridOrurOviriViruvoVivaZuradevodi.ini"
 
 step "the main window appears"
-"$exe" >"$work/first.log" 2>&1 &
+"$exe" >"$work/first.log" 2>"$work/first-errors.log" &
 app=$!
-pids+=($app)
+pids+=("$app")
 main=$(wait_window "$caption")
 wait_for 10 test -s "$settings" || fail "the first run wrote no settings file"
 settings_before=$(sha256sum <"$settings")
 [ -e "$XDG_RUNTIME_DIR/DuridOrurOviriViruvoVivaZuradevodi.lock" ] || fail "no instance lock"
+wait_for 10 is_active "$main" || fail "the new main window is not the active window"
+
+step "the main window is a fixed window that minimises and does not maximise"
+expect "main window: fixed size" fixed_size "$main"
+[ "$(motif "$main" minimize)" = yes ] || failed "main window: minimise $(motif "$main" minimize)"
+[ "$(motif "$main" maximize)" = no ] || failed "main window: maximise $(motif "$main" maximize)"
+# The window manager's own verdict follows.
+expect "main window: the window manager offers no maximising" \
+    eval "! has_atom $main _NET_WM_ALLOWED_ACTIONS '_NET_WM_ACTION_MAXIMIZE_(HORZ|VERT)'"
+expect "main window: the window manager offers no resizing" \
+    eval "! has_atom $main _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION_RESIZE"
+expect "main window: the window manager offers minimising" \
+    has_atom "$main" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION_MINIMIZE
+expect "main window: centred" centred "$main"
 
 step "the desktop knows the window"
 # The desktop entry's StartupWMClass matches the window class; the window carries the icon.
@@ -129,9 +237,9 @@ grep -q 'Icon (16 x 16)' <<<"$icons" || fail "the main window has no icon"
 step "a second launch is refused and touches nothing"
 "$exe" >"$work/second.log" 2>&1 &
 second=$!
-pids+=($second)
+pids+=("$second")
 box=$(wait_window "$title")
-keys_to "$box" key Return
+check_message "$box" "$main" "second launch"
 ended "$second" 10
 [ "$status" = 0 ] || fail "the second instance ended with status $status"
 [ "$(sha256sum <"$settings")" = "$settings_before" ] || fail "the second instance touched the settings"
@@ -139,7 +247,7 @@ kill -0 "$app" || fail "the first instance ended"
 [ "$(xdotool search --onlyvisible --name "^$caption\$" | wc -l)" = 1 ] || fail "a second main window"
 
 step "a pass through the quiz by keyboard"
-keys_to "$main" type --delay 30 "50"
+xdotool type --delay 30 "50"
 xdotool key Tab Tab Return
 for _ in 1 2 3 4 5 6; do
     xdotool key alt+q
@@ -151,25 +259,60 @@ xdotool key Return
 sleep 0.3
 xdotool type "x"
 refusal=$(wait_window "$title")
-keys_to "$refusal" key Return
-wait_for 10 bash -c "! xdotool search --onlyvisible --name '^$title\$'" || fail "the message stayed"
+check_message "$refusal" "$main" "a letter in the age box"
+
+step "Help, About Software shows the About box over the main window"
+xdotool key alt+h
+sleep 0.3
+xdotool key a
+about=$(wait_window "$caption" "$main")
+expect "About box: on top" on_top "$about"
+expect "About box: active" is_active "$about"
+expect "About box: a dialog" has_atom "$about" _NET_WM_WINDOW_TYPE _NET_WM_WINDOW_TYPE_DIALOG
+expect "About box: modal" has_atom "$about" _NET_WM_STATE _NET_WM_STATE_MODAL
+# Qt marks no window to skip the taskbar; a taskbar leaves out a window that is transient for
+# another, as the About box is for the program's windows.
+expect "About box: transient, so left out of the taskbar" \
+    eval "xprop -id $about WM_TRANSIENT_FOR | grep -q 'window id #'"
+expect "About box: fixed size" fixed_size "$about"
+[ "$(motif "$about" minimize)" = no ] || failed "About box: minimise $(motif "$about" minimize)"
+[ "$(motif "$about" maximize)" = no ] || failed "About box: maximise $(motif "$about" maximize)"
+expect "About box: centred" centred "$about"
+xdotool key Return
+wait_for 10 gone "$about" || fail "Enter left the About box open"
+expect "About box: the main window is active again" is_active "$main"
 
 step "Help, Online Help opens the help page"
-keys_to "$main" key alt+h
+xdotool key alt+h
 sleep 0.3
 xdotool key o
 wait_for 10 has_opened 1 || fail "no page was opened"
 [ "$(address 1)" = "$product/ssd.php?page=help-web-page" ] || fail "opened $(address 1)"
 
-step "File, Exit opens the exit window"
-keys_to "$main" key alt+f
+step "File, Exit opens the exit window, which takes over the focus"
+wait_for 10 is_active "$main" || fail "the main window is not active"
+xdotool key alt+f
 sleep 0.3
 xdotool key x
 exit_window=$(wait_window "$caption" "$main")
-wait_for 10 bash -c "! xwininfo -id $main" || fail "the main window stayed"
+wait_for 10 gone "$main" || fail "the main window stayed"
+# The user closed the main window: the program hands the focus on to the exit window.
+expect "exit window: active" is_active "$exit_window"
+expect "exit window: on top" on_top "$exit_window"
+expect "exit window: always on top" has_atom "$exit_window" _NET_WM_STATE _NET_WM_STATE_ABOVE
+expect "exit window: fixed size" fixed_size "$exit_window"
+expect "exit window: centred" centred "$exit_window"
+
+step "the refer-a-friend form refuses the untouched form with a message on top"
+# Both addresses still hold their placeholder texts, which have no "@".
+xdotool key alt+n
+refusal=$(wait_window "$title")
+check_message "$refusal" "$exit_window" "referral of the untouched form"
+has_opened 2 && fail "the untouched form was sent"
 
 step "a referral through the form"
-keys_to "$exit_window" key Tab Tab Tab
+wait_for 10 is_active "$exit_window" || fail "the exit window is not active"
+xdotool key Tab Tab Tab
 xdotool type --delay 20 "Ann Lee"
 xdotool key Tab Tab
 xdotool type --delay 20 "ann@example.org"
@@ -184,7 +327,8 @@ expected+="&taf3=Your%20Message%0D%0A&taf4=Bob&taf5=bob%2B1@example.org&taf6=$pr
 [ "$(address 2)" = "$expected" ] || fail "referral $(address 2)"
 
 step "Exit ends the program"
-keys_to "$exit_window" key alt+x
+wait_for 10 is_active "$exit_window" || fail "the exit window is not active"
+xdotool key alt+x
 ended "$app" 10
 [ "$status" = 0 ] || fail "the program ended with status $status"
 
@@ -201,4 +345,63 @@ key = urllib.parse.unquote(next(iter(entries)), encoding="latin-1")
 assert len(entries) == 1 and key == encode("Duration"), entries
 assert entries[next(iter(entries))] == encode(today), entries
 PY
+
+step "closed from outside while the user works in another program"
+# The settings now hold today's date: no update reminder comes first.
+"$exe" >"$work/third.log" 2>"$work/third-errors.log" &
+app=$!
+pids+=("$app")
+main=$(wait_window "$caption")
+xmessage -title "Another program" -geometry +10+10 "Another program" >"$work/xmessage.log" 2>&1 &
+pids+=("$!")
+other=$(wait_window "Another program")
+# The user clicks into the other program's window.
+xdotool mousemove --window "$other" 5 5 click 1
+wait_for 10 is_active "$other" || fail "a click did not activate the other program"
+# A taskbar's Close asks the window manager, which asks the program.
+wmctrl -i -c "$main"
+exit_window=$(wait_window "$caption" "$main")
+wait_for 10 gone "$main" || fail "the main window stayed"
+expect "exit window: always on top" on_top "$exit_window"
+expect "exit window: the other program keeps the focus" is_active "$other"
+xdotool mousemove --window "$other" 5 5 click 1
+sleep 0.3
+expect "exit window: stays above the other program when that is clicked" \
+    above "$exit_window" "$other"
+expect "exit window: the other program keeps the focus" is_active "$other"
+wmctrl -i -c "$exit_window"
+ended "$app" 10
+[ "$status" = 0 ] || fail "the program closed from outside ended with status $status"
+
+step "with no window manager, the program itself hands the focus to the exit window"
+# Under openbox the focus would pass to the exit window anyway, as the window shown last; on a
+# bare server nothing but the program moves the focus. The test gives the main window the focus
+# that a window manager would.
+start_display bare
+"$exe" >"$work/bare.log" 2>"$work/bare-errors.log" &
+app=$!
+pids+=("$app")
+main=$(wait_window "$caption")
+xdotool windowfocus --sync "$main"
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+exit_window=$(wait_window "$caption" "$main")
+wait_for 10 gone "$main" || fail "the main window stayed"
+has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+expect "bare server: the exit window has the focus" has_focus "$exit_window"
+xdotool windowfocus --sync "$exit_window"
+xdotool key alt+x
+ended "$app" 10
+[ "$status" = 0 ] || fail "the program on the bare server ended with status $status"
+
+step "the program wrote nothing on its standard error"
+for log in first-errors third-errors bare-errors; do
+    [ ! -s "$work/$log.log" ] || failed "the program wrote on its standard error ($log.log)"
+done
+
+if [ ${#failures[@]} -gt 0 ]; then
+    printf 'failed: %s\n' "${failures[@]}" >&2
+    fail "${#failures[@]} window checks failed"
+fi
 echo "1 passed, 0 failed"
