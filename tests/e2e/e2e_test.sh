@@ -68,6 +68,21 @@ wait_window() {
     window_named "$@"
 }
 gone() { ! xwininfo -id "$1"; }
+# A menu of the program is open. A drop-down is not a managed window: it is the program's one
+# visible window that bypasses the window manager (override-redirect). Its window type says
+# nothing, as Qt marks a menu shown again as a normal window.
+menu_open() {
+    local id
+    for id in $(xdotool search --onlyvisible --class DuridOrurOviriViruvoVivaZuradevodi); do
+        xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
+# open_menu KEY: opens a menu of the menu bar by its access key and waits until it shows.
+open_menu() {
+    xdotool key "alt+$1"
+    wait_for 10 menu_open || fail "Alt+$1 opened no menu"
+}
 
 # ended PID SECONDS: waits for a started process to end; leaves its exit status in $status.
 ended() {
@@ -249,21 +264,18 @@ kill -0 "$app" || fail "the first instance ended"
 step "a pass through the quiz by keyboard"
 xdotool type --delay 30 "50"
 xdotool key Tab Tab Return
-for _ in 1 2 3 4 5 6; do
-    xdotool key alt+q
-    sleep 0.3
-done
+# The answer list has the focus; Tab goes on to Next Question, which Space presses six times (a
+# key press is handled before the next one, so no pause is needed between them).
+xdotool key Tab space space space space space space
 # The result leaves the focus on Main Screen: Enter goes back to the age box, where a letter
 # is refused with a message. Had the pass stopped short, no message would come.
 xdotool key Return
-sleep 0.3
 xdotool type "x"
 refusal=$(wait_window "$title")
 check_message "$refusal" "$main" "a letter in the age box"
 
 step "Help, About Software shows the About box over the main window"
-xdotool key alt+h
-sleep 0.3
+open_menu h
 xdotool key a
 about=$(wait_window "$caption" "$main")
 expect "About box: on top" on_top "$about"
@@ -283,16 +295,14 @@ wait_for 10 gone "$about" || fail "Enter left the About box open"
 expect "About box: the main window is active again" is_active "$main"
 
 step "Help, Online Help opens the help page"
-xdotool key alt+h
-sleep 0.3
+open_menu h
 xdotool key o
 wait_for 10 has_opened 1 || fail "no page was opened"
 [ "$(address 1)" = "$product/ssd.php?page=help-web-page" ] || fail "opened $(address 1)"
 
 step "File, Exit opens the exit window, which takes over the focus"
 wait_for 10 is_active "$main" || fail "the main window is not active"
-xdotool key alt+f
-sleep 0.3
+open_menu f
 xdotool key x
 exit_window=$(wait_window "$caption" "$main")
 wait_for 10 gone "$main" || fail "the main window stayed"
@@ -365,6 +375,8 @@ wait_for 10 gone "$main" || fail "the main window stayed"
 expect "exit window: always on top" on_top "$exit_window"
 expect "exit window: the other program keeps the focus" is_active "$other"
 xdotool mousemove --window "$other" 5 5 click 1
+# What must not happen is that the click raises the other program above the exit window: a fixed
+# pause gives the window manager the time to do it, were it to.
 sleep 0.3
 expect "exit window: stays above the other program when that is clicked" \
     above "$exit_window" "$other"
@@ -383,8 +395,7 @@ app=$!
 pids+=("$app")
 main=$(wait_window "$caption")
 xdotool windowfocus --sync "$main"
-xdotool key alt+f
-sleep 0.3
+open_menu f
 xdotool key x
 exit_window=$(wait_window "$caption" "$main")
 wait_for 10 gone "$main" || fail "the main window stayed"
