@@ -147,4 +147,36 @@ TEST(QtMessageBoxes, ABoxWithoutOwnerComesUpActive) {
     EXPECT_TRUE(active);
 }
 
+TEST(QtMessageBoxes, EnterAndEscapeAnswerAsTheButtonsSay) {
+    struct Case {
+        platform::MessageButtons buttons;
+        Qt::Key key;
+        platform::MessageAnswer answer;
+    };
+    using platform::MessageAnswer;
+    using platform::MessageButtons;
+    for (const auto& c : {Case{MessageButtons::Ok, Qt::Key_Return, MessageAnswer::Ok},
+                          Case{MessageButtons::Ok, Qt::Key_Escape, MessageAnswer::Ok},
+                          Case{MessageButtons::YesNo, Qt::Key_Return, MessageAnswer::Yes},
+                          Case{MessageButtons::YesNo, Qt::Key_Escape, MessageAnswer::No}}) {
+        QTimer::singleShot(0, [&] {
+            if (auto* box = QApplication::activeModalWidget()) {
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, c.key);
+            }
+        });
+        // A key that answers nothing would leave the box open: close it after a while then.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] {
+            if (auto* box = QApplication::activeModalWidget()) {
+                box->close();
+            }
+        });
+        guard.start(3000);
+        const auto answer = platform::QtMessageBoxes().show(
+            platform::NoOwner, "Question", platform::MessageIcon::Information, c.buttons);
+        EXPECT_EQ(answer, c.answer) << "key " << c.key;
+    }
+}
+
 } // namespace
