@@ -12,34 +12,7 @@ product="$base/ravoz-free-heart-attack-risk-calculator"
 caption="Ravoz Heart Attack Risk Calculator v1.25"
 title="Ravoz Heart Attack Risk Calculator"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do
-        [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
-    done
-    exit 1
-}
-step() { echo "-- $*"; }
-
-# wait_for SECONDS COMMAND...: polls until the command succeeds, or fails the test.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
+source "$(dirname "$0")/common.sh"
 
 # expect WHAT COMMAND...: a check of how a window behaves, given 10 seconds to come true. One that
 # fails is reported and the run goes on, so that one run shows every such fault; the test fails
@@ -82,17 +55,6 @@ menu_open() {
 open_menu() {
     xdotool key "alt+$1"
     wait_for 10 menu_open || fail "Alt+$1 opened no menu"
-}
-
-# ended PID SECONDS: waits for a started process to end; leaves its exit status in $status.
-ended() {
-    local deadline=$((SECONDS + $2))
-    while kill -0 "$1" 2>/dev/null && ! grep -q '^State:.*zombie' "/proc/$1/status" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "process $1 did not end"
-        sleep 0.05
-    done
-    status=0
-    wait "$1" || status=$?
 }
 
 # What the window manager says, with window ids in decimal as xdotool prints them.
@@ -181,9 +143,6 @@ address() {
     }
 }
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/bin"
-chmod 700 "$XDG_RUNTIME_DIR"
 
 # start_display NAME: a new Xvfb, made the DISPLAY.
 start_display() {
