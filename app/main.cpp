@@ -9,6 +9,7 @@
 #include "platform/qt/SystemClock.h"
 #include "risk/modHeartAttack.h"
 #include "shell/modStartup.h"
+#include "ui/FixedSizeGuard.h"
 #include "ui/Services.h"
 #include "ui/WindowLook.h"
 #include "ui/frmMain.h"
@@ -32,6 +33,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(ui::applicationIcon());
     // Closing the main window opens the exit window; only EndApplication ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    ui::FixedSizeGuard fixedSizeGuard;
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        application.installEventFilter(&fixedSizeGuard);
+    }
 
     platform::QtMessageBoxes messages;
     platform::SystemBrowser browser;
