@@ -1,6 +1,7 @@
 #include "platform/qt/QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -123,6 +124,13 @@ TEST(QtMessageBoxes, ABoxBelongsToItsWindowAndKeepsItsFocus) {
             EXPECT_TRUE(shown.isWindow());
             EXPECT_EQ(shown.windowModality(), Qt::ApplicationModal);
             EXPECT_EQ(shown.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+            // Wide enough for the whole caption in the title bar beside its icon and three
+            // buttons (about 100 pixels together), however short the message.
+            QFont bold = shown.font();
+            bold.setBold(true);
+            EXPECT_GE(shown.width(),
+                      QFontMetrics(bold).horizontalAdvance("Ravoz Heart Attack Risk Calculator") +
+                          100);
             EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
         });
         // Handing the activation back is the window manager's part; the window keeps its focus
