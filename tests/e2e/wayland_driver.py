@@ -190,7 +190,11 @@ def main():
     result = wait_for(
         "the result", lambda: find(main_window, "label", start="Your Risk of Suffering")
     )
-    print(f"result: {result.get_name()}")
+    # A man of 50 who leaves every answer at its first entry: "Yes" to smoking (4), to diabetes
+    # (3) and to hypertrophy (9), "0" to the three measurements, and 10 for his age: 26 points.
+    expected = "Your Risk of Suffering from A Heart Attack in the Next 10 Years is 29 %"
+    if result.get_name() != expected:
+        raise Failure(f"the result reads {result.get_name()!r}")
 
     act(find(main_window, "menu item", "File"), "ShowMenu")
     exit_item = wait_for(
