@@ -1,0 +1,124 @@
+// A window's controls as data: what each control is, where it lies, how it looks and what it says
+// when the window is created. Every toolkit builds its windows from these tables, so a window
+// looks and reads the same on each.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// A control of a window, as its index in the window's table of controls.
+using ControlId = int;
+inline constexpr ControlId TheWindow = -1;
+inline constexpr ControlId NoControl = -2;
+
+enum class ControlKind {
+    Frame,      // a panel with a caption, holding other controls
+    Label,      // text; never takes the focus
+    LinkLabel,  // text that acts on a single click, with a pointing-hand pointer
+    Button,     // a push button
+    PushToggle, // a check box drawn as a push button: pressed or released
+    TextBox,    // one line of text
+    MemoBox,    // several lines of text, with a vertical scroll bar
+    DropDown,   // a drop-down list without typing
+    Picture,    // shows the application's icon
+    Line,       // a separator line
+    Menu,       // a menu of the menu bar, holding entries
+    MenuEntry,  // an entry of a menu, or of the menu bar itself when its parent is the window
+    MenuSeparator,
+};
+
+struct Rgb {
+    std::uint8_t red = 0, green = 0, blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// A colour: the one of the control's container (Default), a fixed RGB value, or the system's
+// button face.
+struct Colour {
+    enum class Kind { Default, Fixed, ButtonFace };
+    Kind kind = Kind::Default;
+    Rgb rgb{};
+
+    static constexpr Colour fixed(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+        return {Kind::Fixed, {red, green, blue}};
+    }
+    static constexpr Colour buttonFace() { return {Kind::ButtonFace, {}}; }
+    constexpr bool isDefault() const { return kind == Kind::Default; }
+};
+
+// A font. An empty face is the system's default font for dialogs.
+struct Font {
+    std::string_view face;
+    double points = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+inline constexpr Font verdana(double points, bool bold = false, bool underline = false) {
+    return {"Verdana", points, bold, underline};
+}
+
+// Left, top, width and height in twips (1/1440 inch), relative to the frame or window the
+// control lies in.
+struct Twips {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// 15 twips make one pixel at 96 dots per inch; a part of a pixel is dropped.
+constexpr int pixels(int twips) {
+    return twips / 15;
+}
+
+// Where a label's text lies: at the left, centred vertically; at the top left; or centred.
+enum class Align { Left, TopLeft, Centre };
+
+struct ControlDesign {
+    std::string_view name; // as the window's definition names it: "txtAge", "fraStep(1)"
+    ControlKind kind;
+    ControlId parent = TheWindow;
+    Twips place{};
+    Font font{};
+    Colour text{};
+    Colour back{};
+    std::string caption{}; // "&" marks the access key of the next letter, "&&" shows one "&"
+    bool wordWrap = false;
+    bool autoSize = false; // the control sizes itself to its text
+    bool visible = true;
+    bool defaultButton = false; // pressed by Enter anywhere in the window
+    bool cancelButton = false;  // pressed by Escape anywhere in the window
+    bool takesFocus = false;    // a picture that the Tab key stops at
+    bool pointingHand = false;  // the mouse pointer over it is a pointing hand, as over a link
+    Align align = Align::Left;
+    std::string accessibleName{};        // for a control whose text does not name it
+    std::string accessibleDescription{}; // what it is for, where its text does not say
+    ControlId labelFor = NoControl;      // the box this label names for assistive tools
+};
+
+enum class Border {
+    FixedSingle, // fixed size, minimise button, close box
+    FixedDialog, // fixed size, close box only; a dialog
+    FixedTool,   // fixed size, close box only; an ordinary window
+};
+
+struct FormDesign {
+    std::string_view name;
+    Border border;
+    int width = 0, height = 0; // the client area, in twips
+    std::string caption;
+    Font font{};
+    Colour text{};
+    Colour back{};
+    std::span<const ControlDesign> controls;
+    // The order in which Tab moves the focus.
+    std::span<const ControlId> tabOrder;
+};
+
+// A caption as a label shows it: "&&" becomes one "&", a single "&" (an access-key mark) is
+// dropped.
+std::string plainCaption(std::string_view caption);
+
+} // namespace forms

@@ -1,0 +1,36 @@
+// What the windows need from the rest of the program, handed to each window as it is created.
+#pragma once
+
+#include "platform/Browser.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RandomSource.h"
+#include "shell/modShutdown.h"
+
+#include <functional>
+
+namespace forms {
+
+// How one window opens another: the front-end creates the window on screen with its behaviour.
+class WindowFactory {
+public:
+    virtual ~WindowFactory() = default;
+    // A fresh About box, shown modally: returns once it has closed and been destroyed.
+    virtual void ShowAbout() = 0;
+    // The exit window, shown without making it modal. With `takeFocus` it becomes the window the
+    // user works in; otherwise it shows without taking the focus from another program.
+    virtual void ShowExitWindow(bool takeFocus) = 0;
+};
+
+struct Services {
+    platform::MessageBoxes& messages;
+    platform::Browser& browser;
+    platform::RandomSource& random;
+    platform::Clock& clock;
+    modShutdown::OpenWindows& windows;
+    WindowFactory& factory;
+    // Ends the application; handed in by the application shell.
+    std::function<void()> endApplication;
+};
+
+} // namespace forms

@@ -1,0 +1,24 @@
+#include "forms/frmAbout.h"
+
+#include "links/modHelp.h"
+
+namespace forms {
+
+frmAbout::frmAbout(FormView& view, Services& services) : Form(view, services) {}
+
+void frmAbout::cmdOK_Click() noexcept {
+    try {
+        view_.close();
+    } catch (...) {
+    }
+}
+
+void frmAbout::lblHomePage_Click() noexcept {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HomePage);
+}
+
+void frmAbout::lblCoBrand_Click() noexcept {
+    modHelp::OpenSitePage(services_.browser, modHelp::SitePage::FullyBranded);
+}
+
+} // namespace forms

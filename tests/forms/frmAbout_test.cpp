@@ -1,0 +1,50 @@
+#include "forms/frmAbout.h"
+#include "links/modHelp.h"
+#include "tests/fakes/FakeFormView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using forms::frmAbout;
+
+namespace {
+
+TEST(AboutBox, OkClosesTheBoxAndTheLinksOpenTheirPages) {
+    fakes::FormServices p;
+    fakes::FakeFormView view(frmAbout::Design());
+    {
+        frmAbout box(view, p.services);
+        EXPECT_EQ(p.windows.live(), std::vector<modShutdown::Window*>{&box});
+        box.lblHomePage_Click();
+        box.lblCoBrand_Click();
+        EXPECT_EQ(p.browser.opened,
+                  (std::vector<std::string>{modHelp::PageAddress("home-page"),
+                                            modHelp::PageAddress("fully-branded")}));
+        EXPECT_TRUE(view.showing);
+        box.cmdOK_Click();
+        EXPECT_EQ(view.closes, 1);
+        EXPECT_FALSE(view.showing);
+    }
+    // Destroyed, the box leaves the list of open windows.
+    EXPECT_TRUE(p.windows.live().empty());
+    EXPECT_TRUE(p.messages.shown.empty());
+}
+
+TEST(AboutBox, HandlersSwallowErrors) {
+    fakes::FormServices p;
+    fakes::ThrowingBrowser failing;
+    forms::Services throwing{
+        p.messages, failing, p.random, p.clock, p.windows, p.factory, p.services.endApplication};
+    fakes::FakeFormView view(frmAbout::Design());
+    frmAbout box(view, throwing);
+    EXPECT_NO_THROW(box.lblHomePage_Click());
+    EXPECT_NO_THROW(box.lblCoBrand_Click());
+    EXPECT_EQ(failing.attempts, 2);
+    view.onClose = [] { throw std::runtime_error("cannot close"); };
+    EXPECT_NO_THROW(box.cmdOK_Click());
+    EXPECT_TRUE(view.showing);
+}
+
+} // namespace

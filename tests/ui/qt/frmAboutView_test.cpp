@@ -1,0 +1,212 @@
+#include "links/modHelp.h"
+#include "tests/fakes/QtPrinters.h"
+#include "tests/ui/qt/WindowFixture.h"
+#include "ui/qt/ClickableLabel.h"
+#include "ui/qt/frmAboutView.h"
+#include "ui/qt/frmMainView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using fakes::at;
+using forms::frmAbout;
+using forms::frmMain;
+
+namespace {
+
+class AboutBoxTest : public testing::Test, protected fakes::FakeServices {
+protected:
+    AboutBoxTest() {
+        window = new ui::frmMainView(services, session);
+        window->show();
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        // A failing check must never leave a modal box waiting for a user that never comes.
+        QObject::connect(&guard, &QTimer::timeout, [this] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top != window && top->isVisible() && !top->inherits("QMenu")) {
+                    ADD_FAILURE() << "a window was left open: " << top->objectName().toStdString();
+                    top->close();
+                }
+            }
+        });
+        guard.start(5000);
+    }
+    ~AboutBoxTest() override {
+        guard.stop();
+        delete window;
+    }
+
+    struct Showing {
+        bool shown = false;
+        QPointer<ui::frmAboutView> box; // null once the box is destroyed
+    };
+
+    // Chooses "&About Software" and, once the box is on screen, hands it to `whileOpen`, which
+    // must close it. Returns when the box has closed, as the menu entry does.
+    Showing showAbout(const std::function<void(ui::frmAboutView*)>& whileOpen) {
+        Showing showing;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<ui::frmAboutView*>(QApplication::activeModalWidget());
+            if (!box) {
+                ADD_FAILURE() << "no About box on screen";
+                return;
+            }
+            showing.shown = true;
+            showing.box = box;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            whileOpen(box);
+        });
+        at<QAction>(window, frmMain::mnuAbout)->trigger();
+        return showing;
+    }
+
+    modHeartAttack::RiskSession session;
+    ui::frmMainView* window = nullptr;
+    QTimer guard;
+};
+
+TEST_F(AboutBoxTest, EnterEscapeAndOkEachCloseAndDestroyTheBox) {
+    struct Case {
+        const char* how;
+        std::function<void(ui::frmAboutView*)> close;
+    };
+    const auto focused = [](ui::frmAboutView* box) {
+        return box->focusWidget() ? box->focusWidget() : static_cast<QWidget*>(box);
+    };
+    for (const auto& c : std::vector<Case>{
+             {"Enter",
+              [&](ui::frmAboutView* box) { QTest::keyClick(focused(box), Qt::Key_Return); }},
+             {"Escape",
+              [&](ui::frmAboutView* box) { QTest::keyClick(focused(box), Qt::Key_Escape); }},
+             {"OK",
+              [](ui::frmAboutView* box) {
+                  QTest::mouseClick(at<QPushButton>(box, frmAbout::cmdOK), Qt::LeftButton);
+              }},
+         }) {
+        const Showing showing = showAbout([&](ui::frmAboutView* box) {
+            c.close(box);
+            if (box->isVisible()) {
+                ADD_FAILURE() << c.how << " left the box open";
+                box->close();
+            }
+        });
+        EXPECT_TRUE(showing.shown) << c.how;
+        EXPECT_TRUE(showing.box.isNull()) << c.how << ": the closed box still exists";
+        EXPECT_EQ(windows.live(), std::vector<modShutdown::Window*>{&window->form()}) << c.how;
+    }
+    EXPECT_TRUE(browser.opened.empty());
+}
+
+TEST_F(AboutBoxTest, MainWindowTakesNoInputWhileTheBoxIsOpen) {
+    at<QLineEdit>(window, frmMain::txtAge)->setText("45");
+    const Showing showing = showAbout([&](ui::frmAboutView* box) {
+        EXPECT_EQ(QApplication::activeModalWidget(), box);
+        EXPECT_EQ(windows.live(),
+                  (std::vector<modShutdown::Window*>{&window->form(), &box->form()}));
+        fakes::clickOnScreen(at<QWidget>(window, frmMain::cmdNext));
+        QTest::keyClick(window->windowHandle(), Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(window->form().stepInFront(), frmMain::PersonalDetails);
+        EXPECT_TRUE(browser.opened.empty());
+        at<QPushButton>(box, frmAbout::cmdOK)->click();
+    });
+    ASSERT_TRUE(showing.shown);
+
+    // Once the box is gone and the main window active again, the same click and key go through.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    fakes::clickOnScreen(at<QWidget>(window, frmMain::cmdNext));
+    EXPECT_EQ(window->form().stepInFront(), frmMain::Questions);
+    QTest::keyClick(window->windowHandle(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(browser.opened, std::vector<std::string>{modHelp::PageAddress("donate")});
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(AboutBoxTest, BoxShowsTheProgramAndItsLinks) {
+    showAbout([&](ui::frmAboutView* box) {
+        EXPECT_EQ(box->windowTitle(), "Ravoz Heart Attack Risk Calculator v1.25");
+        EXPECT_FALSE(box->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(box->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(box->minimumSize(), box->maximumSize());
+        EXPECT_EQ(box->palette().color(QPalette::Window), QColor(173, 118, 235));
+        EXPECT_TRUE(at<QPushButton>(box, frmAbout::cmdOK)->isDefault());
+        EXPECT_EQ(at<QPushButton>(box, frmAbout::cmdOK)->text(), "OK");
+
+        // The controls in the order of the window's definition.
+        std::vector<std::string> names;
+        for (const QObject* child : box->children()) {
+            if (child->isWidgetType()) {
+                names.push_back(child->objectName().toStdString());
+            }
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"picIcon", "cmdOK", "Line2", "lblHomePage",
+                                                   "Label3", "lblCoBrand", "Label2", "Label1"}));
+
+        EXPECT_EQ(
+            at<ui::ClickableLabel>(box, frmAbout::lblHomePage)->text(),
+            "Click here to visit https://" +
+                QString::fromUtf8(modHelp::ForumHostName.data(), modHelp::ForumHostName.size()));
+        EXPECT_EQ(at<ui::ClickableLabel>(box, frmAbout::lblCoBrand)->text(),
+                  "Click here for more details.");
+        EXPECT_EQ(at<QLabel>(box, frmAbout::Label2)->text(),
+                  "Ravoz Heart Attack Risk Calculator v1.25");
+        EXPECT_TRUE(at<QLabel>(box, frmAbout::Label1)
+                        ->text()
+                        .startsWith("Ravoz Heart Attack Risk Calculator is an easy "
+                                    "to use health software"));
+        EXPECT_TRUE(
+            at<QLabel>(box, frmAbout::Label3)->text().endsWith("fully branded for your website."));
+        for (const ui::ClickableLabel* link : {at<ui::ClickableLabel>(box, frmAbout::lblHomePage),
+                                               at<ui::ClickableLabel>(box, frmAbout::lblCoBrand)}) {
+            EXPECT_TRUE(link->font().underline());
+            EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+            EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        }
+        EXPECT_EQ(at<QLabel>(box, frmAbout::Label2)->font().pointSizeF(), 12.0);
+        EXPECT_TRUE(at<QLabel>(box, frmAbout::Label2)->font().bold());
+        EXPECT_TRUE(at<QLabel>(box, frmAbout::Label3)->font().bold());
+        EXPECT_EQ(at<QLabel>(box, frmAbout::Label1)->palette().color(QPalette::WindowText),
+                  QColor(255, 255, 255));
+        EXPECT_EQ(at<QLabel>(box, frmAbout::Label1)->font().family(), "Verdana");
+        EXPECT_EQ(at<QLabel>(box, frmAbout::Label1)->font().pointSizeF(), 8.25);
+
+        // Whatever face stands in for Verdana, every text fits inside the box, whole, and no two
+        // controls overlap.
+        const QList<QWidget*> controls{
+            at<QLabel>(box, frmAbout::picIcon), at<QPushButton>(box, frmAbout::cmdOK),
+            at<QFrame>(box, frmAbout::Line2),   at<ui::ClickableLabel>(box, frmAbout::lblHomePage),
+            at<QLabel>(box, frmAbout::Label3),  at<ui::ClickableLabel>(box, frmAbout::lblCoBrand),
+            at<QLabel>(box, frmAbout::Label2),  at<QLabel>(box, frmAbout::Label1)};
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QRect area = controls[i]->geometry();
+            EXPECT_TRUE(box->rect().contains(area)) << controls[i]->objectName().toStdString();
+            if (auto* label = qobject_cast<QLabel*>(controls[i]);
+                label && label != at<QLabel>(box, frmAbout::picIcon)) {
+                EXPECT_GE(area.height(), label->heightForWidth(area.width()))
+                    << label->objectName().toStdString();
+            }
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                EXPECT_FALSE(area.intersects(controls[j]->geometry()))
+                    << controls[i]->objectName().toStdString() << " and "
+                    << controls[j]->objectName().toStdString();
+            }
+        }
+        box->close();
+    });
+}
+
+} // namespace

@@ -1,0 +1,425 @@
+#include "ui/qt/QtFormView.h"
+
+#include "platform/AppInfo.h"
+#include "ui/qt/ClickableLabel.h"
+#include "ui/qt/WindowLook.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include <stdexcept>
+
+namespace ui {
+namespace {
+
+using forms::ControlDesign;
+using forms::ControlKind;
+using forms::pixels;
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+Qt::WindowFlags windowFlags(forms::Border border) {
+    const Qt::WindowFlags frame = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    switch (border) {
+    case forms::Border::FixedSingle:
+        return Qt::Window | frame | Qt::WindowMinimizeButtonHint;
+    case forms::Border::FixedDialog:
+        return Qt::Dialog | frame;
+    case forms::Border::FixedTool:
+        break;
+    }
+    return Qt::Window | frame;
+}
+
+QColor colour(const forms::Colour& colour, const QWidget& widget) {
+    if (colour.kind == forms::Colour::Kind::ButtonFace) {
+        return widget.palette().color(QPalette::Button);
+    }
+    return {colour.rgb.red, colour.rgb.green, colour.rgb.blue};
+}
+
+// The window's own font for a control that names none, pinned so that a control inside a frame
+// does not take the frame's caption font.
+QFont systemFont() {
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+QFont font(const forms::Font& design) {
+    if (design.face.empty()) {
+        return systemFont();
+    }
+    QFont font(qs(design.face));
+    font.setPointSizeF(design.points);
+    font.setBold(design.bold);
+    font.setUnderline(design.underline);
+    return font;
+}
+
+// A frame paints its own background and caption only: the boxes inside keep their colours.
+void colourFrame(QWidget* frame, const ControlDesign& design) {
+    QPalette palette = frame->palette();
+    if (!design.back.isDefault()) {
+        palette.setColor(QPalette::Window, colour(design.back, *frame));
+        frame->setAutoFillBackground(true);
+    }
+    if (!design.text.isDefault()) {
+        palette.setColor(QPalette::WindowText, colour(design.text, *frame));
+    }
+    frame->setPalette(palette);
+}
+
+void colourButton(QWidget* button, const ControlDesign& design) {
+    if (!design.text.isDefault()) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, colour(design.text, *button));
+        button->setPalette(palette);
+    }
+}
+
+void colourControl(QWidget* widget, const forms::Colour& text, const forms::Colour& back) {
+    if (!text.isDefault()) {
+        setTextColour(widget, colour(text, *widget));
+    }
+    if (!back.isDefault()) {
+        setBackground(widget, colour(back, *widget));
+    }
+}
+
+QLabel* makeLabel(QLabel* label, const ControlDesign& design) {
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(design.wordWrap);
+    switch (design.align) {
+    case forms::Align::Left:
+        break;
+    case forms::Align::TopLeft:
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        break;
+    case forms::Align::Centre:
+        label->setAlignment(Qt::AlignCenter);
+        break;
+    }
+    label->setText(qs(forms::plainCaption(design.caption)));
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const ControlDesign& design) {
+    auto* button = new QPushButton(parent);
+    button->setText(qs(design.caption));
+    if (design.kind == ControlKind::PushToggle) {
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+    } else {
+        // Enter presses the button that has the focus, as the space bar does.
+        button->setAutoDefault(true);
+        button->setDefault(design.defaultButton);
+    }
+    return button;
+}
+
+// The largest size of the application's icon that fits into a square of `side` pixels.
+int iconSizeWithin(int side) {
+    int best = 0;
+    for (const int size : platform::WindowIconSizes) {
+        if (size <= side && size > best) {
+            best = size;
+        }
+    }
+    return best > 0 ? best : side;
+}
+
+} // namespace
+
+QtFormView::QtFormView(QWidget& window, QWidget& client, const forms::FormDesign& design,
+                       QMenuBar* menuBar)
+    : window_(window), design_(design) {
+    window.setObjectName(qs(design.name));
+    window.setWindowFlags(windowFlags(design.border));
+    window.setWindowTitle(qs(design.caption));
+    window.setWindowIcon(applicationIcon());
+    if (!design.font.face.empty()) {
+        client.setFont(font(design.font));
+    }
+    colourControl(&client, design.text, design.back);
+    client.setFixedSize(pixels(design.width), pixels(design.height));
+
+    objects_.reserve(design.controls.size());
+    for (const ControlDesign& control : design.controls) {
+        objects_.push_back(create(control, client, menuBar));
+    }
+    for (std::size_t i = 1; i < design.tabOrder.size(); ++i) {
+        QWidget::setTabOrder(widget(design.tabOrder[i - 1]), widget(design.tabOrder[i]));
+    }
+}
+
+QObject* QtFormView::create(const ControlDesign& design, QWidget& client, QMenuBar* menuBar) {
+    const QString name =
+        QString::fromLatin1(design.name.data(), static_cast<qsizetype>(design.name.size()));
+    if (design.kind == ControlKind::Menu) {
+        QMenu* menu = menuBar->addMenu(qs(design.caption));
+        menu->setObjectName(name);
+        menu->setAccessibleName(qs(forms::plainCaption(design.caption)));
+        return menu;
+    }
+    if (design.kind == ControlKind::MenuEntry || design.kind == ControlKind::MenuSeparator) {
+        auto* menu = design.parent == forms::TheWindow ? nullptr : control<QMenu>(design.parent);
+        QAction* action = nullptr;
+        if (design.kind == ControlKind::MenuSeparator) {
+            action = menu->addSeparator();
+        } else {
+            action =
+                menu ? menu->addAction(qs(design.caption)) : menuBar->addAction(qs(design.caption));
+        }
+        action->setObjectName(name);
+        action->setVisible(design.visible);
+        return action;
+    }
+
+    QWidget* parent = design.parent == forms::TheWindow ? &client : widget(design.parent);
+    QWidget* widget = nullptr;
+    switch (design.kind) {
+    case ControlKind::Frame: {
+        auto* frame = new QGroupBox(parent);
+        frame->setTitle(qs(design.caption));
+        colourFrame(frame, design);
+        widget = frame;
+        break;
+    }
+    case ControlKind::Label:
+        widget = makeLabel(new QLabel(parent), design);
+        break;
+    case ControlKind::LinkLabel:
+        widget = makeLabel(new ClickableLabel(parent), design);
+        break;
+    case ControlKind::Button:
+    case ControlKind::PushToggle:
+        widget = makeButton(parent, design);
+        colourButton(widget, design);
+        break;
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(parent);
+        box->setMaxLength(32767);
+        box->setText(qs(design.caption));
+        widget = box;
+        break;
+    }
+    case ControlKind::MemoBox: {
+        auto* box = new QPlainTextEdit(parent);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setTabChangesFocus(true);
+        box->setPlainText(qs(design.caption));
+        widget = box;
+        break;
+    }
+    case ControlKind::DropDown:
+        widget = new QComboBox(parent);
+        break;
+    case ControlKind::Picture: {
+        auto* picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignCenter);
+        const int side = iconSizeWithin(pixels(std::min(design.place.width, design.place.height)));
+        picture->setPixmap(applicationIcon().pixmap(side, side));
+        widget = picture;
+        break;
+    }
+    case ControlKind::Line: {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        widget = line;
+        break;
+    }
+    case ControlKind::Menu:
+    case ControlKind::MenuEntry:
+    case ControlKind::MenuSeparator:
+        break;
+    }
+
+    widget->setObjectName(name);
+    if (design.place.width > 0 && design.place.height > 0) {
+        widget->setGeometry(pixels(design.place.left), pixels(design.place.top),
+                            pixels(design.place.width), pixels(design.place.height));
+    }
+    if (!design.font.face.empty() ||
+        (design.kind != ControlKind::Picture && design.kind != ControlKind::Line)) {
+        widget->setFont(font(design.font));
+    }
+    if (design.kind != ControlKind::Frame && design.kind != ControlKind::Button &&
+        design.kind != ControlKind::PushToggle) {
+        colourControl(widget, design.text, design.back);
+    }
+    if (design.autoSize) {
+        widget->adjustSize();
+    }
+    if (design.pointingHand) {
+        widget->setCursor(Qt::PointingHandCursor);
+    }
+    if (design.takesFocus) {
+        widget->setFocusPolicy(Qt::StrongFocus);
+    }
+    if (!design.visible) {
+        widget->hide();
+    }
+    if (!design.accessibleName.empty()) {
+        widget->setAccessibleName(qs(design.accessibleName));
+    }
+    if (!design.accessibleDescription.empty()) {
+        widget->setAccessibleDescription(qs(design.accessibleDescription));
+    }
+    if (design.labelFor != forms::NoControl) {
+        static_cast<QLabel*>(widget)->setBuddy(this->widget(design.labelFor));
+    }
+    return widget;
+}
+
+QObject* QtFormView::object(forms::ControlId control) const {
+    return objects_.at(static_cast<std::size_t>(control));
+}
+
+QWidget* QtFormView::widget(forms::ControlId control) const {
+    auto* widget = qobject_cast<QWidget*>(object(control));
+    if (!widget) {
+        throw std::logic_error("not a control on the window");
+    }
+    return widget;
+}
+
+void QtFormView::setCaption(std::string_view text) {
+    window_.setWindowTitle(qs(text));
+}
+
+void QtFormView::close() {
+    window_.close();
+}
+
+bool QtFormView::isShowing() const {
+    return window_.isVisible();
+}
+
+bool QtFormView::isActive() const {
+    return window_.isActiveWindow();
+}
+
+void QtFormView::makeTopmost() {
+    const bool showing = window_.isVisible();
+    window_.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    window_.setAttribute(Qt::WA_ShowWithoutActivating, true);
+    // Changing a window's flags hides it.
+    if (showing) {
+        window_.show();
+    }
+}
+
+void QtFormView::showApplicationIcon(forms::ControlId picture) {
+    const QIcon icon = applicationIcon();
+    window_.setWindowIcon(icon);
+    auto* label = control<QLabel>(picture);
+    const int side = iconSizeWithin(std::min(label->width(), label->height()));
+    label->setPixmap(icon.pixmap(side, side));
+}
+
+platform::MessageOwner QtFormView::messageOwner() const {
+    return ui::messageOwner(&window_);
+}
+
+std::string QtFormView::text(forms::ControlId control) const {
+    QObject* object = this->object(control);
+    if (auto* box = qobject_cast<QLineEdit*>(object)) {
+        return utf8(box->text());
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(object)) {
+        // The document keeps each line break as a separator character; the raw text keeps every
+        // other character as typed.
+        QString text = memo->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+        text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+        return utf8(text);
+    }
+    if (auto* list = qobject_cast<QComboBox*>(object)) {
+        return utf8(list->currentText());
+    }
+    if (auto* label = qobject_cast<QLabel*>(object)) {
+        return utf8(label->text());
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        return utf8(button->text());
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(object)) {
+        return utf8(frame->title());
+    }
+    return {};
+}
+
+void QtFormView::setText(forms::ControlId control, std::string_view text) {
+    QObject* object = this->object(control);
+    const QString shown = qs(text);
+    if (auto* box = qobject_cast<QLineEdit*>(object)) {
+        box->setText(shown);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(object)) {
+        memo->setPlainText(shown);
+    } else if (auto* label = qobject_cast<QLabel*>(object)) {
+        label->setText(shown);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        button->setText(shown);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(object)) {
+        frame->setTitle(shown);
+    }
+    if (design_.controls[static_cast<std::size_t>(control)].autoSize) {
+        widget(control)->adjustSize();
+    }
+}
+
+void QtFormView::clearList(forms::ControlId list) {
+    control<QComboBox>(list)->clear();
+}
+
+void QtFormView::addListItem(forms::ControlId list, std::string_view text) {
+    control<QComboBox>(list)->addItem(qs(text));
+}
+
+int QtFormView::listIndex(forms::ControlId list) const {
+    return control<QComboBox>(list)->currentIndex();
+}
+
+void QtFormView::setListIndex(forms::ControlId list, int index) {
+    control<QComboBox>(list)->setCurrentIndex(index);
+}
+
+bool QtFormView::isPressed(forms::ControlId toggle) const {
+    return control<QAbstractButton>(toggle)->isChecked();
+}
+
+void QtFormView::setPressed(forms::ControlId toggle, bool pressed) {
+    control<QAbstractButton>(toggle)->setChecked(pressed);
+}
+
+void QtFormView::bringToFront(forms::ControlId control) {
+    widget(control)->raise();
+}
+
+void QtFormView::setEnabled(forms::ControlId control, bool enabled) {
+    if (auto* action = qobject_cast<QAction*>(object(control))) {
+        action->setEnabled(enabled);
+    } else {
+        widget(control)->setEnabled(enabled);
+    }
+}
+
+void QtFormView::setFocus(forms::ControlId control) {
+    widget(control)->setFocus();
+}
+
+} // namespace ui

@@ -1,0 +1,59 @@
+// A window's controls on Qt, built from the window's table of controls, and the view that its
+// behaviour drives them through.
+#pragma once
+
+#include "forms/FormView.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QMenuBar;
+class QWidget;
+
+namespace ui {
+
+class QtFormView final : public forms::FormView {
+public:
+    // Creates every control of `design` in the order of its definition: a control that lies in
+    // no frame goes into `client` (the window itself, or a main window's central widget), a menu
+    // into `menuBar`. Sets the window's kind, caption, icon and colours, and the client's size.
+    QtFormView(QWidget& window, QWidget& client, const forms::FormDesign& design,
+               QMenuBar* menuBar = nullptr);
+
+    // The widget, menu or action that stands for a control.
+    QObject* object(forms::ControlId control) const;
+    template <typename T> T* control(forms::ControlId id) const {
+        return qobject_cast<T*>(object(id));
+    }
+
+    void setCaption(std::string_view text) override;
+    void close() override;
+    bool isShowing() const override;
+    bool isActive() const override;
+    void makeTopmost() override;
+    void showApplicationIcon(forms::ControlId picture) override;
+    platform::MessageOwner messageOwner() const override;
+
+    std::string text(forms::ControlId control) const override;
+    void setText(forms::ControlId control, std::string_view text) override;
+    void clearList(forms::ControlId list) override;
+    void addListItem(forms::ControlId list, std::string_view text) override;
+    int listIndex(forms::ControlId list) const override;
+    void setListIndex(forms::ControlId list, int index) override;
+    bool isPressed(forms::ControlId toggle) const override;
+    void setPressed(forms::ControlId toggle, bool pressed) override;
+    void bringToFront(forms::ControlId control) override;
+    void setEnabled(forms::ControlId control, bool enabled) override;
+    void setFocus(forms::ControlId control) override;
+
+private:
+    QObject* create(const forms::ControlDesign& design, QWidget& client, QMenuBar* menuBar);
+    QWidget* widget(forms::ControlId control) const;
+
+    QWidget& window_;
+    const forms::FormDesign& design_;
+    std::vector<QObject*> objects_;
+};
+
+} // namespace ui
