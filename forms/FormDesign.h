@@ -50,6 +50,12 @@ struct Colour {
     constexpr bool isDefault() const { return kind == Kind::Default; }
 };
 
+// The colours the windows share: the purple of the main window and the About box, and the yellow
+// and white of their texts.
+inline constexpr Colour Purple = Colour::fixed(173, 118, 235);
+inline constexpr Colour Yellow = Colour::fixed(255, 255, 0);
+inline constexpr Colour White = Colour::fixed(255, 255, 255);
+
 // A font. An empty face is the system's default font for dialogs.
 struct Font {
     std::string_view face;

@@ -11,9 +11,6 @@
 namespace forms {
 namespace {
 
-constexpr Colour Purple = Colour::fixed(173, 118, 235);
-constexpr Colour Yellow = Colour::fixed(255, 255, 0);
-constexpr Colour White = Colour::fixed(255, 255, 255);
 
 constexpr Font BoxFont = verdana(8.25);
 constexpr Font LinkFont = verdana(8.25, false, true);

@@ -9,8 +9,6 @@
 namespace forms {
 namespace {
 
-constexpr Colour Purple = Colour::fixed(173, 118, 235);
-constexpr Colour Yellow = Colour::fixed(255, 255, 0);
 constexpr Colour BrandBlue = Colour::fixed(0, 0, 255);
 
 constexpr Font StepFont = verdana(9, true);

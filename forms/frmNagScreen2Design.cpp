@@ -8,8 +8,6 @@
 namespace forms {
 namespace {
 
-constexpr Colour White = Colour::fixed(255, 255, 255);
-constexpr Colour Yellow = Colour::fixed(255, 255, 0);
 constexpr Colour Navy = Colour::fixed(0, 0, 128);
 constexpr Colour LinkBlue = Colour::fixed(0, 0, 192);
 
