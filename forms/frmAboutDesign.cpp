@@ -11,7 +11,6 @@
 namespace forms {
 namespace {
 
-
 constexpr Font BoxFont = verdana(8.25);
 constexpr Font LinkFont = verdana(8.25, false, true);
 
