@@ -34,4 +34,23 @@ bool IsWebAddress(std::string_view address) {
     return false;
 }
 
+std::string EscapeUnsafeBytes(std::string_view address) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(address.size());
+    for (const char c : address) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unsafe = byte <= 0x20 || byte >= 0x7F || byte == '"' || byte == '<' ||
+                            byte == '>' || byte == '`';
+        if (unsafe) {
+            escaped += '%';
+            escaped += Hex[byte >> 4];
+            escaped += Hex[byte & 0x0F];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 } // namespace platform
