@@ -1,5 +1,7 @@
 #include "platform/qt/SystemBrowser.h"
 
+#include "platform/WebAddress.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,22 +13,14 @@
 #endif
 
 namespace platform {
-namespace {
-
-bool isWebAddress(const QString& address) {
-    return address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ||
-           address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
-}
-
-} // namespace
 
 void SystemBrowser::open(const std::string& address) noexcept {
     try {
-        const QString text =
-            QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()));
-        if (!isWebAddress(text)) {
+        if (!IsWebAddress(address)) {
             return;
         }
+        const QString text =
+            QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()));
 #ifdef Q_OS_LINUX
         // No working directory is passed: the program's own stays in force, whereas one that
         // does not exist would make the launch fail. The result is of no interest.

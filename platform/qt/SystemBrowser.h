@@ -9,8 +9,7 @@ namespace platform {
 // QDesktopServices. It returns at once and never reports a failure.
 class SystemBrowser final : public Browser {
 public:
-    // Only http and https addresses are opened; anything else (a local path, an option-like
-    // text) is dropped, so the launcher can never be handed a file or a switch.
+    // Only web addresses are opened (IsWebAddress in platform/WebAddress.h).
     void open(const std::string& address) noexcept override;
 };
 

@@ -1,0 +1,101 @@
+#include "platform/win32/ShellBrowser.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The stand-in xdg-open that wine's browser launcher finds first on PATH appends its argument
+// count and its arguments, one per line, to this file in the test's working folder.
+constexpr char Log[] = "xdg-open.log";
+
+std::string logContents() {
+    std::ifstream file(Log, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class ShellBrowserTest : public testing::Test {
+protected:
+    ShellBrowserTest() {
+        DeleteFileA(Log);
+        // Wine's launcher tries these Unix programs in turn: only the stand-in, so that no real
+        // browser is ever started.
+        HKEY key = nullptr;
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\WineBrowser", 0, nullptr, 0,
+                            KEY_SET_VALUE, nullptr, &key, nullptr) == ERROR_SUCCESS) {
+            constexpr wchar_t Browsers[] = L"xdg-open";
+            RegSetValueExW(key, L"Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(Browsers),
+                           sizeof Browsers);
+            RegCloseKey(key);
+        }
+    }
+
+    // What reached the stand-in once `count` launches have, or after ten seconds.
+    static std::string waitForLaunches(int count) {
+        std::string log;
+        for (int i = 0; i < 200; ++i) {
+            log = logContents();
+            int launches = 0;
+            std::istringstream lines(log);
+            for (std::string line; std::getline(lines, line);) {
+                launches += line == "--";
+            }
+            if (launches >= count) {
+                break;
+            }
+            Sleep(50);
+        }
+        return log;
+    }
+
+    platform::ShellBrowser browser;
+};
+
+TEST_F(ShellBrowserTest, TheAddressReachesTheBrowserWholeAsOneArgument) {
+    struct Case {
+        std::string address;
+        std::string arrives;
+    };
+    const std::vector<Case> cases = {
+        {"https://www.ravoz.example/ravoz-free-heart-attack-risk-calculator/ssd.php?page=home-page",
+         "https://www.ravoz.example/ravoz-free-heart-attack-risk-calculator/"
+         "ssd.php?page=home-page"},
+        {"https://h.example/ssd.php?page=diroder-refer-a-friend&taf1=Ann%20Lee&taf2=a@b.example",
+         "https://h.example/ssd.php?page=diroder-refer-a-friend&taf1=Ann%20Lee&taf2=a@b.example"},
+        {"https://h.example/?x=1;y=$(z)&w='q',v#top", "https://h.example/?x=1;y=$(z)&w='q',v#top"},
+        // Blanks and quotes would split the command line the browser starts with.
+        {"https://h.example/?name=Ann Lee  two", "https://h.example/?name=Ann%20Lee%20%20two"},
+        {"https://h.example/?q=\"a b\" --new-window \"c\"",
+         "https://h.example/?q=%22a%20b%22%20--new-window%20%22c%22"},
+        {"https://h.example/?name=Zo\xc3\xab", "https://h.example/?name=Zo%C3%AB"},
+    };
+    for (const auto& [address, arrives] : cases) {
+        DeleteFileA(Log);
+        browser.open(address);
+        EXPECT_EQ(waitForLaunches(1), "1\n" + arrives + "\n--\n") << address;
+    }
+}
+
+// An ftp address would reach the stand-in as a web address does. (A file address is left out:
+// wine would open the file with a program that stays until the prefix ends.)
+TEST_F(ShellBrowserTest, OnlyWebAddressesAreHandedOn) {
+    for (const std::string address : {"ftp://h.example/", "--help", "/usr/bin/xdg-open", ""}) {
+        browser.open(address);
+    }
+    browser.open("http://h.example/last");
+    // Whatever was handed on before the last address has had its time by the time that arrives,
+    // and a little more.
+    waitForLaunches(1);
+    Sleep(1000);
+    EXPECT_EQ(logContents(), "1\nhttp://h.example/last\n--\n");
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#!/bin/sh
+# The wine prefix the Windows tests run in, fresh for every test run, with a private X server for
+# the tests that show windows.
+#
+#   wine_prefix.sh setup   STATE   removes what an earlier run left in STATE, starts an Xvfb and a
+#                                  wine server, and creates STATE/prefix
+#   wine_prefix.sh run     STATE COMMAND...
+#                                  runs COMMAND on that X server (the emulator of every test)
+#   wine_prefix.sh cleanup STATE   ends that prefix's wine server and the Xvfb
+#
+# STATE also keeps the X display number, the X server's process id and the logs of both starts.
+set -eu
+
+action=$1
+state=$2
+shift 2
+prefix=$state/prefix
+
+export WINEPREFIX="$prefix" WINEDEBUG=-all
+# No .NET or HTML engine: wine would offer to download them while it creates the prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# Ends the Xvfb this script started, if it still runs: only a process of that id that is an Xvfb.
+stop_xvfb() {
+    if [ -f "$state/xvfb.pid" ]; then
+        pid=$(cat "$state/xvfb.pid")
+        if [ -n "$pid" ] && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then
+            kill "$pid" 2>/dev/null || true
+        fi
+        rm -f "$state/xvfb.pid"
+    fi
+}
+
+stop_wineserver() {
+    if [ -d "$prefix" ]; then
+        wineserver -k 2>/dev/null || true
+        wineserver -w 2>/dev/null || true
+    fi
+}
+
+case $action in
+setup)
+    stop_wineserver
+    stop_xvfb
+    rm -rf "$state"
+    mkdir -p "$state"
+
+    # Xvfb picks a free display itself and writes its number once it accepts clients. Its output
+    # goes to a log, so that nothing of it keeps CTest waiting for the end of this test's output.
+    : >"$state/display"
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$state/display" \
+        </dev/null >"$state/xvfb.log" 2>&1 &
+    echo $! >"$state/xvfb.pid"
+    tries=0
+    until grep -q '^[0-9]' "$state/display"; do
+        tries=$((tries + 1))
+        if [ $tries -gt 100 ] || ! kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; then
+            echo "Xvfb did not start:" >&2
+            cat "$state/xvfb.log" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$state/display")"
+
+    # One server for the whole run instead of one per test; it ends by itself 30 seconds after its
+    # last program, should the cleanup never run.
+    mkdir "$prefix"
+    wineserver -p30 </dev/null >/dev/null 2>&1
+    wineboot -i </dev/null >"$state/wineboot.log" 2>&1 || {
+        cat "$state/wineboot.log" >&2
+        exit 1
+    }
+    # No window manager runs on the X server: wine places its windows itself, instead of waiting
+    # up to a second for a window manager whenever a window shows or hides.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+        </dev/null >>"$state/wineboot.log" 2>&1
+    echo "wine prefix $prefix ready, X display $DISPLAY"
+    ;;
+run)
+    if [ ! -s "$state/display" ]; then
+        echo "no wine prefix: the test wine_prefix_setup has not run" >&2
+        exit 1
+    fi
+    export DISPLAY=":$(cat "$state/display")"
+    exec "$@"
+    ;;
+cleanup)
+    stop_wineserver
+    stop_xvfb
+    ;;
+*)
+    echo "usage: wine_prefix.sh setup|run|cleanup STATE [COMMAND...]" >&2
+    exit 2
+    ;;
+esac
