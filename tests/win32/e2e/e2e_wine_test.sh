@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The Windows program as its users have it: under wine, in a fresh prefix, on a private Xvfb with
+# the openbox window manager (stacking, activation and focus exist only with one), driven from
+# outside by e2e_driver.exe. A stand-in xdg-open, which wine hands web addresses to, logs them.
+# Neither the driver nor the program may print anything on standard error.
+#
+# Usage: e2e_wine_test.sh DRIVER.EXE PROGRAM.EXE
+set -euo pipefail
+driver=$1
+program=$2
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+: >"$work/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" \
+    </dev/null >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    grep -q '^[0-9]' "$work/display" && break
+    sleep 0.1
+done
+grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+openbox </dev/null >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir "$WINEPREFIX"
+wineserver -p30
+wineboot -i </dev/null >"$work/wineboot.log" 2>&1 || fail "wineboot: $(cat "$work/wineboot.log")"
+
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+printf '%s\n' "\$1" >> '$work/browser.log'
+STANDIN
+chmod +x "$work/bin/xdg-open"
+: >"$work/browser.log"
+export PATH="$work/bin:$PATH"
+
+status=0
+wine "$driver" "$(winepath -w "$program")" "$(winepath -w "$work/browser.log")" \
+    2>"$work/stderr" || status=$?
+if [ -s "$work/stderr" ]; then
+    echo "standard error:" >&2
+    cat "$work/stderr" >&2
+    fail "something was printed on standard error"
+fi
+[ "$status" -eq 0 ] || fail "the driver's checks failed (status $status)"
+echo "e2e_windows passed"
