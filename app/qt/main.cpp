@@ -1,10 +1,10 @@
 #include "forms/Services.h"
 #include "platform/AppInfo.h"
 #include "platform/RandomSource.h"
+#include "platform/posix/IniSettingsStore.h"
 #include "platform/qt/FlockInstanceLock.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtProcessExit.h"
-#include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/SystemBrowser.h"
 #include "platform/qt/SystemClock.h"
 #include "risk/modHeartAttack.h"
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     platform::MersenneRandomSource random;
     platform::SystemClock clock;
     platform::FlockInstanceLock instanceLock(platform::FlockInstanceLock::defaultPath());
-    platform::QtSettingsStore settings = platform::QtSettingsStore::forCurrentUser();
+    platform::IniSettingsStore settings = platform::IniSettingsStore::forCurrentUser();
     platform::QtProcessExit processExit;
     modShutdown::OpenWindows windows;
     modShutdown::Shutdown shutdown(windows, processExit);

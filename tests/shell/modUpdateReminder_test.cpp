@@ -1,10 +1,11 @@
 #include "links/modHelp.h"
-#include "platform/qt/QtSettingsStore.h"
+#include "platform/posix/IniSettingsStore.h"
 #include "shell/modSettings.h"
 #include "shell/modUpdateReminder.h"
 #include "tests/fakes/Fakes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -84,7 +85,7 @@ protected:
     void run() { run(store); }
 
     QTemporaryDir folder;
-    platform::QtSettingsStore store{folder.path()};
+    platform::IniSettingsStore store{folder.path().toStdString()};
     fakes::FakeMessageBoxes messages;
     fakes::FixedClock clock;
     StoreWatchingBrowser browser{store};
@@ -185,7 +186,7 @@ TEST_F(UpdateReminderTest, UnwritableStoreStopsTheReminderAtTheWrite) {
     QFile plainFile(QDir(folder.path()).filePath("file"));
     ASSERT_TRUE(plainFile.open(QFile::WriteOnly));
     plainFile.close();
-    platform::QtSettingsStore blocked(QDir(folder.path()).filePath("file/config"));
+    platform::IniSettingsStore blocked(QDir(folder.path()).filePath("file/config").toStdString());
 
     run(blocked); // first run: the write fails, nothing else happens
     EXPECT_TRUE(messages.shown.empty());
@@ -199,6 +200,29 @@ TEST_F(UpdateReminderTest, UnwritableStoreStopsTheReminderAtTheWrite) {
     EXPECT_EQ(messages.shown.size(), 1U);
     EXPECT_TRUE(browser.opened.empty());
     EXPECT_EQ(storedDate(), dateText(-30));
+}
+
+TEST_F(UpdateReminderTest, SettingsLockThatCannotBeTakenSkipsTheWriteAtOnce) {
+    // A folder where the settings lock file belongs.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromStdString(App) + ".ini.lock"));
+    QElapsedTimer timer;
+    timer.start();
+    run(); // first run: nothing stored, nothing shown
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_FALSE(QFile::exists(iniPath()));
+    EXPECT_TRUE(messages.shown.empty());
+
+    ASSERT_TRUE(QDir(folder.path()).rmdir(QString::fromStdString(App) + ".ini.lock"));
+    storeRaw(EncodeSetting("Duration"), EncodeSetting(dateText(-30)));
+    const QByteArray before = iniBytes();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromStdString(App) + ".ini.lock"));
+    messages.answers = {MessageAnswer::Yes};
+    timer.restart();
+    run(); // due: asked, but the new date cannot be stored
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(messages.shown.size(), 1U);
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_EQ(iniBytes(), before);
 }
 
 TEST_F(UpdateReminderTest, DamagedSettingsFileIsLeftAlone) {
