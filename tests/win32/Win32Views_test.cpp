@@ -52,6 +52,22 @@ std::string classOf(HWND window) {
     return lower;
 }
 
+// The height a label's text takes at `width` in the label's font, wrapped at its words.
+int textHeight(HWND label, int width) {
+    const int length = GetWindowTextLengthW(label);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), length + 1)));
+    RECT needed{0, 0, width, 0};
+    const HDC dc = GetDC(label);
+    const HGDIOBJ font =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+              DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK);
+    SelectObject(dc, font);
+    ReleaseDC(label, dc);
+    return needed.bottom;
+}
+
 // Hands the waiting messages to the program's message handling, as its loop does.
 void pump() {
     MSG message{};
@@ -199,6 +215,10 @@ TEST_F(Win32Views, ControlsFollowTheirWindowsDesign) {
                     EXPECT_EQ(place.right - place.left, control.place.width / 15);
                 }
                 EXPECT_EQ(place.bottom - place.top, control.place.height / 15);
+            }
+            if (control.kind == ControlKind::Label || control.kind == ControlKind::LinkLabel) {
+                // Whatever face stands in for the design's, the text fits, whole.
+                EXPECT_LE(textHeight(handle, place.right - place.left), place.bottom - place.top);
             }
         }
     }

@@ -392,10 +392,12 @@ void Win32FormView::widenToFit(ControlId control) {
               DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
     SelectObject(dc, font);
     ReleaseDC(label, dc);
-    RECT container{};
-    GetClientRect(GetParent(label), &container);
-    const bool widen = wrapped.bottom > height && line.bottom < wrapped.bottom &&
-                       place.left + line.right <= container.right;
+    // The container as the design has it: the window may not have its size yet.
+    const int room = twipsToPixels(
+        design.parent == forms::TheWindow ? design_.width : designOf(design.parent).place.width,
+        dpi_);
+    const bool widen =
+        wrapped.bottom > height && line.bottom < wrapped.bottom && place.left + line.right <= room;
     const int width = widen ? line.right : designed;
     if (width != place.right - place.left) {
         SetWindowPos(label, nullptr, 0, 0, width, height,
