@@ -423,7 +423,14 @@ HWND Win32FormView::cancelButton() const {
 void Win32FormView::restoreFocus() {
     const HWND target =
         focus_ && IsWindow(focus_) && reachable(focus_) ? focus_ : nextInTabOrder(nullptr, false);
-    if (target && GetFocus() != target) {
+    if (!target) {
+        // No control can take it: the window keeps the keyboard itself.
+        if (!GetFocus()) {
+            SetFocus(window_);
+        }
+        return;
+    }
+    if (GetFocus() != target) {
         SetFocus(target);
     }
 }
