@@ -1,0 +1,484 @@
+// The Win32 windows under wine: each built from its design, and its controls' events reaching the
+// handlers of its behaviour. What the handlers decide is tested in tests/forms/.
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
+#include "links/modHelp.h"
+#include "platform/AppInfo.h"
+#include "tests/fakes/FakeFormView.h"
+#include "ui/win32/Dpi.h"
+#include "ui/win32/MessageLoop.h"
+#include "ui/win32/Win32WindowFactory.h"
+#include "ui/win32/frmAboutView.h"
+#include "ui/win32/frmMainView.h"
+#include "ui/win32/frmNagScreen2View.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+using forms::ControlId;
+using forms::ControlKind;
+using forms::frmAbout;
+using forms::frmMain;
+using forms::frmNagScreen2;
+using ui::win32::FormWindow;
+
+namespace {
+
+const std::string HomePage = std::string(modHelp::SiteBaseAddress) +
+                             "/ravoz-free-heart-attack-risk-calculator/" + "ssd.php?page=home-page";
+
+std::string textOf(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    std::string utf8(static_cast<std::size_t>(text.size()) * 3, '\0');
+    utf8.resize(static_cast<std::size_t>(
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(),
+                            static_cast<int>(utf8.size()), nullptr, nullptr)));
+    return utf8;
+}
+
+std::string classOf(HWND window) {
+    char name[64]{};
+    GetClassNameA(window, name, sizeof(name));
+    std::string lower(name);
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower;
+}
+
+// The height a label's text takes at `width` in the label's font, wrapped at its words.
+int textHeight(HWND label, int width) {
+    const int length = GetWindowTextLengthW(label);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), length + 1)));
+    RECT needed{0, 0, width, 0};
+    const HDC dc = GetDC(label);
+    const HGDIOBJ font =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+              DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK);
+    SelectObject(dc, font);
+    ReleaseDC(label, dc);
+    return needed.bottom;
+}
+
+// Hands the waiting messages to the program's message handling, as its loop does.
+void pump() {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (!ui::win32::handleFormMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+// A key as the message loop gets it: for the control with the focus.
+void press(UINT message, WPARAM code) {
+    MSG key{GetFocus(), message, code, 0, 0, {}};
+    if (!ui::win32::handleFormMessage(key)) {
+        TranslateMessage(&key);
+        DispatchMessageW(&key);
+    }
+    pump();
+}
+
+// Whether `upper` lies above `lower` among their siblings.
+bool above(HWND upper, HWND lower) {
+    for (HWND window = GetWindow(upper, GW_HWNDNEXT); window;
+         window = GetWindow(window, GW_HWNDNEXT)) {
+        if (window == lower) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class Win32Views : public testing::Test, protected fakes::FormServices {
+protected:
+    Win32Views() { random.values = {0.3f, 0.3f}; }
+    // The windows a test leaves go before the services they use.
+    ~Win32Views() override {
+        FormWindow::destroyAll();
+        pump();
+    }
+
+    ui::win32::frmMainView& openMain() {
+        auto* window = new ui::win32::frmMainView(services, session);
+        window->show(true);
+        pump();
+        return *window;
+    }
+    ui::win32::frmNagScreen2View& openExitWindow(bool takeFocus) {
+        auto* window = new ui::win32::frmNagScreen2View(services);
+        window->show(takeFocus);
+        pump();
+        return *window;
+    }
+    static HWND at(FormWindow& window, ControlId control) { return window.view().handle(control); }
+
+    modHeartAttack::RiskSession session;
+};
+
+// Every control of each window: its id, class, container, place in pixels and text.
+TEST_F(Win32Views, ControlsFollowTheirWindowsDesign) {
+    auto& main = openMain();
+    auto* about = new ui::win32::frmAboutView(services, main.hwnd());
+    auto& exitWindow = openExitWindow(false);
+    // What the windows' loading writes over the design.
+    struct Loaded {
+        std::string_view window, control;
+        std::string text;
+    };
+    const std::vector<Loaded> loaded{
+        {"frmNagScreen2", "Label2", frmNagScreen2::SupportAppeals()[1]},
+        {"frmNagScreen2", "lblNagScreen2Caption", std::string(platform::WindowCaption)}};
+
+    for (FormWindow* window : std::initializer_list<FormWindow*>{&main, about, &exitWindow}) {
+        const forms::FormDesign& design = window->view().design();
+        SCOPED_TRACE(design.name);
+        ASSERT_EQ(window->view().dpi(), 96);
+        RECT client{};
+        GetClientRect(window->hwnd(), &client);
+        EXPECT_EQ(client.right, design.width / 15);
+        EXPECT_EQ(client.bottom, design.height / 15);
+        EXPECT_EQ(textOf(window->hwnd()), std::string(platform::WindowCaption));
+
+        for (ControlId id = 0; id < static_cast<ControlId>(design.controls.size()); ++id) {
+            const forms::ControlDesign& control = design.controls[static_cast<std::size_t>(id)];
+            SCOPED_TRACE(control.name);
+            const HWND handle = at(*window, id);
+            if (control.kind == ControlKind::Menu || control.kind == ControlKind::MenuEntry ||
+                control.kind == ControlKind::MenuSeparator) {
+                EXPECT_EQ(handle, nullptr);
+                continue;
+            }
+            ASSERT_NE(handle, nullptr);
+            EXPECT_EQ(GetDlgCtrlID(handle), 1000 + id);
+            EXPECT_EQ(GetParent(handle), control.parent == forms::TheWindow
+                                             ? window->hwnd()
+                                             : at(*window, control.parent));
+
+            const char* expectedClass = "static";
+            std::string expectedText = forms::plainCaption(control.caption);
+            switch (control.kind) {
+            case ControlKind::Frame:
+                expectedClass = "formframe";
+                expectedText = control.caption.empty() ? control.accessibleName : control.caption;
+                break;
+            case ControlKind::Button:
+            case ControlKind::PushToggle:
+                expectedClass = "button";
+                expectedText = control.caption;
+                break;
+            case ControlKind::TextBox:
+            case ControlKind::MemoBox:
+                expectedClass = "edit";
+                expectedText = control.caption;
+                break;
+            case ControlKind::DropDown:
+                expectedClass = "combobox";
+                expectedText = "";
+                break;
+            case ControlKind::Picture:
+                expectedText = control.accessibleName;
+                break;
+            default:
+                break;
+            }
+            for (const Loaded& load : loaded) {
+                if (load.window == design.name && load.control == control.name) {
+                    expectedText = load.text;
+                }
+            }
+            EXPECT_EQ(classOf(handle), expectedClass);
+            if (control.kind != ControlKind::DropDown) {
+                EXPECT_EQ(textOf(handle), expectedText);
+            }
+
+            const RECT place = window->view().placeOf(id);
+            EXPECT_EQ(place.left, control.place.left / 15);
+            EXPECT_EQ(place.top, control.place.top / 15);
+            if (!control.autoSize) {
+                // A wrapped label may widen where the stand-in font runs wider than its design.
+                const bool mayWiden = control.wordWrap && (control.kind == ControlKind::Label ||
+                                                           control.kind == ControlKind::LinkLabel);
+                if (mayWiden) {
+                    EXPECT_GE(place.right - place.left, control.place.width / 15);
+                } else {
+                    EXPECT_EQ(place.right - place.left, control.place.width / 15);
+                }
+                EXPECT_EQ(place.bottom - place.top, control.place.height / 15);
+            }
+            if (control.kind == ControlKind::Label || control.kind == ControlKind::LinkLabel) {
+                // Whatever face stands in for the design's, the text fits, whole.
+                EXPECT_LE(textHeight(handle, place.right - place.left), place.bottom - place.top);
+            }
+        }
+    }
+}
+
+TEST_F(Win32Views, WindowsHaveTheirBordersAndTheMainWindowItsMenus) {
+    auto& main = openMain();
+    auto* about = new ui::win32::frmAboutView(services, main.hwnd());
+    auto& exitWindow = openExitWindow(false);
+    const auto style = [](FormWindow& window) { return GetWindowLongW(window.hwnd(), GWL_STYLE); };
+
+    EXPECT_TRUE(style(main) & WS_MINIMIZEBOX);
+    for (FormWindow* window : std::initializer_list<FormWindow*>{&main, about, &exitWindow}) {
+        EXPECT_TRUE(style(*window) & WS_SYSMENU);
+        EXPECT_FALSE(style(*window) & (WS_MAXIMIZEBOX | WS_THICKFRAME));
+    }
+    EXPECT_FALSE(style(*about) & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style(exitWindow) & WS_MINIMIZEBOX);
+    // The About box is a dialog box of the main window: above it, and out of the taskbar.
+    EXPECT_TRUE(GetWindowLongW(about->hwnd(), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+    EXPECT_EQ(GetWindow(about->hwnd(), GW_OWNER), main.hwnd());
+    EXPECT_EQ(GetWindow(exitWindow.hwnd(), GW_OWNER), nullptr);
+
+    const HMENU bar = GetMenu(main.hwnd());
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> entries;
+    for (int i = 0; i < GetMenuItemCount(bar); ++i) {
+        char text[64]{};
+        GetMenuStringA(bar, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
+        entries.emplace_back(text);
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{"&File", "&Help", "&Donate"}));
+    EXPECT_EQ(GetMenuItemCount(GetSubMenu(bar, 1)), 6);
+    EXPECT_EQ(GetMenuState(bar, 1000 + frmMain::mnuMakeMoney, MF_BYCOMMAND), UINT(-1));
+
+    // Each entry reaches its handler.
+    SendMessageW(main.hwnd(), WM_COMMAND, 1000 + frmMain::mnuVisit, 0);
+    EXPECT_EQ(browser.opened, std::vector<std::string>{HomePage});
+}
+
+TEST_F(Win32Views, AgeBoxDropsTheCharactersItsHandlerRefuses) {
+    auto& main = openMain();
+    const HWND age = at(main, frmMain::txtAge);
+    for (const wchar_t typed : {L'4', L'x', L'5'}) {
+        SendMessageW(age, WM_CHAR, typed, 1);
+    }
+    EXPECT_EQ(textOf(age), "45");
+    ASSERT_EQ(messages.texts(), std::vector<std::string>{"Only numbers are accepted"});
+    EXPECT_EQ(messages.shown[0].owner, main.hwnd());
+}
+
+TEST_F(Win32Views, AQuizPassBringsEachStepToTheFrontAndSwitchesTheOthersOff) {
+    auto& main = openMain();
+    const auto inFront = [&](frmMain::Step step) {
+        for (int other = 0; other < 3; ++other) {
+            const HWND frame = at(main, frmMain::fraStep(other));
+            EXPECT_EQ(IsWindowEnabled(frame) != FALSE, other == step) << other;
+            if (other != step) {
+                EXPECT_TRUE(above(at(main, frmMain::fraStep(step)), frame)) << other;
+            }
+        }
+    };
+    inFront(frmMain::PersonalDetails);
+
+    SetWindowTextW(at(main, frmMain::txtAge), L"50");
+    SendMessageW(at(main, frmMain::cmdNext), BM_CLICK, 0, 0);
+    inFront(frmMain::Questions);
+    EXPECT_EQ(textOf(at(main, frmMain::lblQuestionNo)), "Question 1 of 6");
+    EXPECT_EQ(GetFocus(), at(main, frmMain::cboAnswer_Option));
+
+    for (int question = 0; question < 6; ++question) {
+        SendMessageW(at(main, frmMain::cboAnswer_Option), CB_SETCURSEL, 1, 0);
+        SendMessageW(at(main, frmMain::cmdNextQuestion), BM_CLICK, 0, 0);
+    }
+    inFront(frmMain::Result);
+    EXPECT_EQ(textOf(at(main, frmMain::lblResult)).rfind("Your Risk of Suffering", 0), 0u);
+    EXPECT_EQ(GetFocus(), at(main, frmMain::cmdMain));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Tab follows the window's tab order, then its links from top to bottom, and passes by what lies
+// covered; an access key presses only the button of the step in front, though two share it.
+TEST_F(Win32Views, KeyboardReachesOnlyWhatTheUserSees) {
+    auto& main = openMain();
+    ASSERT_EQ(GetForegroundWindow(), main.hwnd());
+    EXPECT_EQ(GetFocus(), at(main, frmMain::txtAge));
+    std::vector<HWND> visited;
+    for (int i = 0; i < 5; ++i) {
+        press(WM_KEYDOWN, VK_TAB);
+        visited.push_back(GetFocus());
+    }
+    // The brand label defined last lies in front of the other.
+    EXPECT_EQ(visited,
+              (std::vector<HWND>{at(main, frmMain::cboSex), at(main, frmMain::cmdNext),
+                                 at(main, frmMain::Label14), at(main, frmMain::lblFullBrand),
+                                 at(main, frmMain::txtAge)}));
+
+    SetWindowTextW(at(main, frmMain::txtAge), L"50");
+    press(WM_SYSCHAR, 'q');
+    EXPECT_EQ(textOf(at(main, frmMain::lblQuestionNo)), "Question 1 of 6");
+    press(WM_SYSCHAR, 'q');
+    EXPECT_EQ(textOf(at(main, frmMain::lblQuestionNo)), "Question 2 of 6");
+
+    // Enter follows the link with the focus.
+    SetFocus(at(main, frmMain::Label14));
+    press(WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(browser.opened, std::vector<std::string>{HomePage});
+}
+
+TEST_F(Win32Views, LinksActOnOneClick) {
+    auto& main = openMain();
+    const HWND link = at(main, frmMain::Label14);
+    SendMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    SendMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    EXPECT_EQ(browser.opened, std::vector<std::string>{HomePage});
+}
+
+TEST_F(Win32Views, ClosingTheMainWindowHandsOverToTheExitWindowAndDeletesIt) {
+    auto& main = openMain();
+    const HWND window = main.hwnd();
+    ASSERT_EQ(windows.live().size(), 1u);
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(factory.exitWindows, std::vector<bool>{true});
+    EXPECT_TRUE(windows.live().empty());
+}
+
+struct AboutKey {
+    const char* name;
+    WPARAM key;
+};
+
+class AboutBoxKeys : public Win32Views, public testing::WithParamInterface<AboutKey> {};
+
+// Shown modally through the factory, the box keeps the main window from input until the key
+// closes it; then the main window takes input again.
+TEST_P(AboutBoxKeys, CloseTheModalBox) {
+    auto& main = openMain();
+    ui::win32::Win32WindowFactory realFactory;
+    forms::Services aboutServices{messages, browser, random, clock, windows, realFactory, {}};
+    realFactory.setServices(aboutServices);
+
+    static HWND mainWindow;
+    static bool mainTookInput;
+    static HWND box;
+    static WPARAM key;
+    mainWindow = main.hwnd();
+    mainTookInput = true;
+    box = nullptr;
+    key = GetParam().key;
+    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR timer, DWORD) {
+        KillTimer(nullptr, timer);
+        box = FindWindowW(L"frmAbout", nullptr);
+        mainTookInput = IsWindowEnabled(mainWindow) != FALSE;
+        PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+    });
+    realFactory.ShowAbout();
+
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(mainTookInput);
+    EXPECT_FALSE(IsWindow(box));
+    EXPECT_TRUE(IsWindowEnabled(main.hwnd()));
+    EXPECT_EQ(windows.live().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EscapeAndEnter, AboutBoxKeys,
+                         testing::Values(AboutKey{"Escape", VK_ESCAPE},
+                                         AboutKey{"Enter", VK_RETURN}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Win32Views, ExitWindowIsTopmostWithoutTakingTheFocus) {
+    auto& main = openMain();
+    auto& exitWindow = openExitWindow(false);
+    EXPECT_TRUE(GetWindowLongW(exitWindow.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_TRUE(IsWindowVisible(exitWindow.hwnd()));
+    EXPECT_EQ(GetForegroundWindow(), main.hwnd());
+}
+
+TEST_F(Win32Views, ExitWindowsToggleOpensTheHomePageOncePerClickAndPopsBack) {
+    auto& exitWindow = openExitWindow(true);
+    const HWND toggle = at(exitWindow, frmNagScreen2::Check1);
+    EXPECT_EQ(GetWindowLongW(toggle, GWL_STYLE) & (BS_TYPEMASK | BS_PUSHLIKE),
+              BS_AUTOCHECKBOX | BS_PUSHLIKE);
+    for (int click = 1; click <= 2; ++click) {
+        SendMessageW(toggle, BM_CLICK, 0, 0);
+        EXPECT_EQ(browser.opened.size(), static_cast<std::size_t>(click));
+        EXPECT_EQ(SendMessageW(toggle, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    }
+    EXPECT_EQ(browser.opened.back(), HomePage);
+}
+
+// The boxes of the refer-a-friend form empty their placeholder when the focus comes from another
+// of the window's controls and put it back when it leaves; switching windows changes nothing.
+TEST_F(Win32Views, ExitWindowsBoxesSeeTheFocusMoveWithinTheWindowOnly) {
+    auto& exitWindow = openExitWindow(true);
+    ASSERT_EQ(GetForegroundWindow(), exitWindow.hwnd());
+    const HWND name = at(exitWindow, frmNagScreen2::txtName);
+    const HWND email = at(exitWindow, frmNagScreen2::txtEmail);
+    EXPECT_EQ(GetFocus(), at(exitWindow, frmNagScreen2::cmdClose));
+
+    SetFocus(name);
+    EXPECT_EQ(textOf(name), "");
+    SetFocus(email);
+    EXPECT_EQ(textOf(name), "Your Name");
+    EXPECT_EQ(textOf(email), "");
+
+    auto& main = openMain();
+    ASSERT_EQ(GetForegroundWindow(), main.hwnd());
+    exitWindow.show(true);
+    pump();
+    EXPECT_EQ(GetFocus(), email);
+    EXPECT_EQ(textOf(email), "");
+
+    // A blank is refused with a box owned by the window.
+    SendMessageW(email, WM_CHAR, L' ', 1);
+    EXPECT_EQ(textOf(email), "");
+    ASSERT_EQ(messages.texts(), std::vector<std::string>{"Email Address Cannot Contain Space"});
+    EXPECT_EQ(messages.shown[0].owner, exitWindow.hwnd());
+
+    // The message box hands its text over with CR LF line breaks.
+    EXPECT_EQ(exitWindow.view().text(frmNagScreen2::txtMessage), "Your Message\r\n");
+    exitWindow.view().setText(frmNagScreen2::txtMessage, "one\ntwo");
+    EXPECT_EQ(textOf(at(exitWindow, frmNagScreen2::txtMessage)), "one\r\ntwo");
+}
+
+// Ending the application closes the exit window again while it closes: it is destroyed once.
+TEST_F(Win32Views, ExitWindowClosedFromItsOwnCloseIsDestroyedOnce) {
+    auto& exitWindow = openExitWindow(true);
+    const HWND window = exitWindow.hwnd();
+    int ends = 0;
+    services.endApplication = [&] {
+        ++ends;
+        SendMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(IsWindow(window));
+    };
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(windows.live().empty());
+}
+
+TEST_F(Win32Views, MovingToAMonitorOfAnotherDpiLaysTheWindowOutAgain) {
+    auto& main = openMain();
+    RECT suggested{};
+    GetWindowRect(main.hwnd(), &suggested);
+    SendMessageW(main.hwnd(), ui::win32::DpiChangedMessage, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+
+    RECT client{};
+    GetClientRect(main.hwnd(), &client);
+    EXPECT_EQ(client.right, 9600 / 10);
+    EXPECT_EQ(client.bottom, 4980 / 10);
+    const RECT button = main.view().placeOf(frmMain::cmdNext);
+    EXPECT_EQ(button.left, 4500 / 10);
+    EXPECT_EQ(button.bottom - button.top, 510 / 10);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(at(main, frmMain::cmdNext), WM_GETFONT, 0, 0)),
+               sizeof(font), &font);
+    // 8.25 points at 144 dots per inch: 16.5 pixels, rounded.
+    EXPECT_EQ(font.lfHeight, -17);
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#include "ui/win32/MessageLoop.h"
+
+#include "ui/win32/FormWindow.h"
+
+namespace ui::win32 {
+
+bool handleFormMessage(MSG& message) {
+    if (!message.hwnd) {
+        return false;
+    }
+    const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    FormWindow* form = FormWindow::from(root);
+    if (!form) {
+        return false;
+    }
+    FormWindow::Dispatching dispatching;
+    if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST &&
+        form->translateKey(message)) {
+        return true;
+    }
+    return IsDialogMessageW(root, &message) != FALSE;
+}
+
+void runUntilDestroyed(HWND window) {
+    MSG message{};
+    while (IsWindow(window)) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (got == -1) {
+            return;
+        }
+        if (!handleFormMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+}
+
+} // namespace ui::win32
