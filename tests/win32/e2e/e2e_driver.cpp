@@ -9,6 +9,7 @@
 #include "forms/frmNagScreen2.h"
 #include "links/modHelp.h"
 #include "platform/AppInfo.h"
+#include "platform/win32/RegistrySettingsStore.h"
 #include "shell/modSettings.h"
 #include "shell/modUpdateReminder.h"
 
@@ -276,50 +277,20 @@ bool browsed(const std::string& address) {
     });
 }
 
-// The registry entry of the reminder date, decoded; empty when there is none.
-const std::wstring SettingsKey =
-    L"Software\\" + widen(platform::ExecutableName) + L"\\" + widen(modSettings::Section);
-
-std::string latin1(std::wstring_view text) {
-    std::string bytes;
-    for (const wchar_t c : text) {
-        bytes += static_cast<char>(c);
-    }
-    return bytes;
-}
-
-std::wstring fromLatin1(std::string_view bytes) {
-    std::wstring text;
-    for (const char c : bytes) {
-        text += static_cast<wchar_t>(static_cast<unsigned char>(c));
-    }
-    return text;
-}
-
+// The reminder date in the registry, decoded; empty when there is none. Read and written through
+// the registry store the program uses, whose own tests pin where and how it keeps the entry.
 std::string storedReminderDate() {
-    const std::wstring name =
-        fromLatin1(modSettings::EncodeSetting(modUpdateReminder::ReminderKey));
-    wchar_t value[256] = {};
-    DWORD size = sizeof value;
-    if (RegGetValueW(HKEY_CURRENT_USER, SettingsKey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr,
-                     value, &size) != ERROR_SUCCESS) {
-        return {};
-    }
-    return modSettings::DecodeSetting(latin1(value));
+    platform::RegistrySettingsStore store;
+    return modSettings::DecodeSetting(
+        store.read(modSettings::ApplicationName, modSettings::Section,
+                   modSettings::EncodeSetting(modUpdateReminder::ReminderKey)));
 }
 
 void storeReminderDate(std::chrono::year_month_day date) {
-    const std::wstring name =
-        fromLatin1(modSettings::EncodeSetting(modUpdateReminder::ReminderKey));
-    const std::wstring value =
-        fromLatin1(modSettings::EncodeSetting(modUpdateReminder::ReminderDateText(date)));
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, SettingsKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                              nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-    RegCloseKey(key);
+    platform::RegistrySettingsStore store;
+    store.write(modSettings::ApplicationName, modSettings::Section,
+                modSettings::EncodeSetting(modUpdateReminder::ReminderKey),
+                modSettings::EncodeSetting(modUpdateReminder::ReminderDateText(date)));
 }
 
 std::chrono::year_month_day today() {
