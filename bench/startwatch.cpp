@@ -2,13 +2,22 @@
 // top-level window of the started process, and when the first drawing lands in it (the first
 // DAMAGE notification). Then reads the program's peak resident memory and ends it.
 //
-// Usage: startwatch [--timeout SECONDS] [--settle MILLISECONDS] -- PROGRAM [ARGUMENTS...]
-// Prints one line:  map_ms=... paint_ms=... hwm_kb=... maxrss_kb=... title=...
+// Usage: startwatch [--timeout SECONDS] [--settle MILLISECONDS] [--own] [--quiet MILLISECONDS]
+//                   -- PROGRAM [ARGUMENTS...]
+// Prints one line:  map_ms=... paint_ms=... [drawn_ms=...] hwm_kb=... maxrss_kb=... title=...
 // Times are milliseconds from just before exec. Exit status: 0 measured, 1 failed, 2 usage.
 //
-// With no window manager, top-level windows are children of the root window, so selecting
-// SubstructureNotify on the root reports their creation and mapping. A damage object is made for
-// every new top-level window as soon as it is created, well before the program can draw into it.
+//   --own     only a window whose _NET_WM_PID is the started process counts; without it a window
+//             with no _NET_WM_PID counts too (a window manager's frames have none)
+//   --quiet   waits until no drawing has landed in the window for that long, and reports the last
+//             drawing before then as drawn_ms: when the window is drawn completely. For programs
+//             whose first drawing is not their own (wine copies the window's frame and menu bar to
+//             the screen when it maps the window, before the program paints its client area).
+//
+// Top-level windows are created as children of the root window, so selecting SubstructureNotify
+// on the root reports their creation. A damage object is made for every new top-level window as
+// soon as it is created, well before the program can draw into it, and the window's own
+// StructureNotify reports its mapping also after a window manager has put it into a frame.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -119,8 +128,8 @@ long endProgram(pid_t pid) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: startwatch [--timeout SECONDS] [--settle MILLISECONDS] -- PROGRAM "
-                         "[ARGUMENTS...]\n");
+    std::fprintf(stderr, "usage: startwatch [--timeout SECONDS] [--settle MILLISECONDS] [--own] "
+                         "[--quiet MILLISECONDS] -- PROGRAM [ARGUMENTS...]\n");
     return 2;
 }
 
@@ -129,12 +138,18 @@ int usage() {
 int main(int argc, char* argv[]) {
     double timeoutMs = 20000;
     double settleMs = 200;
+    double quietMs = -1;
+    bool ownOnly = false;
     int first = 1;
     for (; first < argc; ++first) {
         const std::string option = argv[first];
         if (option == "--") {
             ++first;
             break;
+        }
+        if (option == "--own") {
+            ownOnly = true;
+            continue;
         }
         if (first + 1 >= argc) {
             return usage();
@@ -143,6 +158,8 @@ int main(int argc, char* argv[]) {
             timeoutMs = std::atof(argv[++first]) * 1000;
         } else if (option == "--settle") {
             settleMs = std::atof(argv[++first]);
+        } else if (option == "--quiet") {
+            quietMs = std::atof(argv[++first]);
         } else {
             return usage();
         }
@@ -203,6 +220,7 @@ int main(int argc, char* argv[]) {
     std::string title;
     double mapped = -1;
     double painted = -1;
+    double drawn = -1;
     const double deadline = start + timeoutMs;
     double settled = 0;
     for (;;) {
@@ -213,12 +231,14 @@ int main(int argc, char* argv[]) {
             if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
                 const Window window = event.xcreatewindow.window;
                 created.insert(window);
-                XDamageCreate(display, window, XDamageReportNonEmpty);
+                XDamageCreate(display, window,
+                              quietMs >= 0 ? XDamageReportRawRectangles : XDamageReportNonEmpty);
+                XSelectInput(display, window, StructureNotifyMask);
                 XFlush(display);
             } else if (event.type == MapNotify && shown == None && !event.xmap.override_redirect &&
                        created.count(event.xmap.window) != 0) {
                 const long owner = windowPid(display, event.xmap.window);
-                if (owner == 0 || owner == pid) {
+                if (owner == pid || (owner == 0 && !ownOnly)) {
                     shown = event.xmap.window;
                     mapped = at - start;
                     title = windowTitle(display, shown);
@@ -228,6 +248,10 @@ int main(int argc, char* argv[]) {
                 if (damage.drawable == shown && painted < 0) {
                     painted = at - start;
                     settled = at + settleMs;
+                }
+                if (damage.drawable == shown && quietMs >= 0) {
+                    drawn = at - start;
+                    settled = std::max(settled, at + quietMs);
                 }
             }
         }
@@ -245,7 +269,9 @@ int main(int argc, char* argv[]) {
         if (current >= deadline) {
             endProgram(pid);
             std::fprintf(stderr, "startwatch: no window of %s was %s in time\n", argv[first],
-                         shown == None ? "mapped" : "painted");
+                         shown == None ? "mapped"
+                         : painted < 0 ? "painted"
+                                       : "drawn completely");
             return 1;
         }
         const double until = painted >= 0 ? settled : deadline;
@@ -264,8 +290,11 @@ int main(int argc, char* argv[]) {
     for (const char c : title) {
         quoted += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
     }
-    std::printf("map_ms=%.3f paint_ms=%.3f hwm_kb=%ld maxrss_kb=%ld title=\"%s\"\n", mapped,
-                painted, peak, maxrss, quoted.c_str());
+    std::printf("map_ms=%.3f paint_ms=%.3f", mapped, painted);
+    if (quietMs >= 0) {
+        std::printf(" drawn_ms=%.3f", drawn);
+    }
+    std::printf(" hwm_kb=%ld maxrss_kb=%ld title=\"%s\"\n", peak, maxrss, quoted.c_str());
     XCloseDisplay(display);
     return 0;
 }

@@ -47,6 +47,25 @@ awk -v map="${BASH_REMATCH[1]}" -v paint="${BASH_REMATCH[2]}" -v hwm="${BASH_REM
     fail "implausible figures: $line"
 ! kill -0 "$(cat "$work/pid")" 2>/dev/null || fail "the program still runs"
 
+echo "-- under a window manager the program's own window is timed, not the manager's frame"
+if command -v openbox >/dev/null; then
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    openbox=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    line=$("$watch" --own --quiet 200 -- "$minimal") || fail "the minimal program was not measured"
+    kill "$openbox"
+    wait "$openbox" 2>/dev/null || true
+    pattern='^map_ms=([0-9.]+) paint_ms=([0-9.]+) drawn_ms=([0-9.]+) hwm_kb=[0-9]+ maxrss_kb=[0-9]+ title="Minimal"$'
+    [[ "$line" =~ $pattern ]] || fail "unexpected report: $line"
+    awk -v paint="${BASH_REMATCH[2]}" -v drawn="${BASH_REMATCH[3]}" 'BEGIN { exit !(drawn >= paint) }' ||
+        fail "drawn before the first paint: $line"
+else
+    echo "(openbox is not installed: left out)"
+fi
+
 echo "-- a program that ends without a window is a failure"
 status=0
 "$watch" -- true 2>"$work/err" || status=$?

@@ -34,7 +34,7 @@ set_tests_properties(wine_prefix_cleanup PROPERTIES FIXTURES_CLEANUP wine_prefix
 set(CMAKE_CROSSCOMPILING_EMULATOR sh ${wine_prefix_script} run ${wine_state}
                                   ${CMAKE_CROSSCOMPILING_EMULATOR})
 set(wine_test_environment "WINEPREFIX=${wine_state}/prefix" "WINEDEBUG=-all"
-                          "WINEDLLOVERRIDES=mscoree,mshtml=")
+                          "WINEDLLOVERRIDES=mscoree,mshtml=\;winemenubuilder.exe=d")
 
 # run_in_wine_prefix(test...): the tests run in the fixture's prefix, with its environment.
 function(run_in_wine_prefix)

@@ -17,8 +17,10 @@ shift 2
 prefix=$state/prefix
 
 export WINEPREFIX="$prefix" WINEDEBUG=-all
-# No .NET or HTML engine: wine would offer to download them while it creates the prefix.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No .NET or HTML engine: wine would offer to download them while it creates the prefix. No menu
+# builder: it would copy the prefix's Start-menu shortcuts and file types into the desktop menu and
+# icons under the user's home.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # Ends the Xvfb this script started, if it still runs: only a process of that id that is an Xvfb.
 stop_xvfb() {

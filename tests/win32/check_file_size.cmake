@@ -1,0 +1,12 @@
+# Fails when FILE is larger than LIMIT bytes.
+cmake_minimum_required(VERSION 3.25)
+if(NOT EXISTS "${FILE}")
+    message(FATAL_ERROR "${FILE} does not exist")
+endif()
+file(SIZE "${FILE}" size)
+math(EXPR limit_kb "${LIMIT} / 1024")
+math(EXPR size_kb "${size} / 1024")
+if(size GREATER LIMIT)
+    message(FATAL_ERROR "${FILE} takes ${size_kb} KiB, more than ${limit_kb} KiB")
+endif()
+message(STATUS "${FILE}: ${size_kb} KiB of at most ${limit_kb} KiB")
