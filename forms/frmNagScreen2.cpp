@@ -149,6 +149,36 @@ void frmNagScreen2::refuseBlank(std::int16_t& keyAscii, Control box) {
     view_.setFocus(box);
 }
 
+void frmNagScreen2::FocusChanged(ControlId control, bool got) {
+    struct Handlers {
+        Control box;
+        void (frmNagScreen2::*gotFocus)();
+        void (frmNagScreen2::*lostFocus)();
+    };
+    static constexpr Handlers handlers[] = {
+        {txtName, &frmNagScreen2::txtName_GotFocus, &frmNagScreen2::txtName_LostFocus},
+        {txtEmail, &frmNagScreen2::txtEmail_GotFocus, &frmNagScreen2::txtEmail_LostFocus},
+        {txtFriendName, &frmNagScreen2::txtFriendName_GotFocus,
+         &frmNagScreen2::txtFriendName_LostFocus},
+        {txtFriendEmail, &frmNagScreen2::txtFriendEmail_GotFocus,
+         &frmNagScreen2::txtFriendEmail_LostFocus},
+        {txtMessage, &frmNagScreen2::txtMessage_GotFocus, &frmNagScreen2::txtMessage_LostFocus},
+    };
+    for (const Handlers& h : handlers) {
+        if (h.box == control) {
+            (this->*(got ? h.gotFocus : h.lostFocus))();
+        }
+    }
+}
+
+void frmNagScreen2::KeyPress(ControlId control, std::int16_t& keyAscii) {
+    if (control == txtEmail) {
+        txtEmail_KeyPress(keyAscii);
+    } else if (control == txtFriendEmail) {
+        txtFriendEmail_KeyPress(keyAscii);
+    }
+}
+
 void frmNagScreen2::cmdSubmit_Click() {
     modTellAFriend::ReferralFields& fields = referral.Fields;
     fields.YourName = TrimBlanks(view_.text(txtName));

@@ -60,6 +60,11 @@ public:
     void txtFriendEmail_KeyPress(std::int16_t& keyAscii);
     void cmdSubmit_Click();
 
+    // What a front-end hands on: a control of the window got or lost the focus, or a character
+    // was typed into it. Runs that control's handler; controls without one are left alone.
+    void FocusChanged(ControlId control, bool got);
+    void KeyPress(ControlId control, std::int16_t& keyAscii);
+
     // What the form handed over on its last press, and the address it built.
     modTellAFriend::Referral referral;
 

@@ -225,6 +225,31 @@ TEST_F(ExitWindowTest, EmailBoxesRefuseATypedBlank) {
     }
 }
 
+// What a front-end hands on reaches the handlers of the control it names, and no other.
+TEST_F(ExitWindowTest, FocusAndKeysReachTheirBoxesHandlers) {
+    window.FocusChanged(frmNagScreen2::txtFriendName, true);
+    EXPECT_EQ(shown(frmNagScreen2::txtFriendName), "");
+    EXPECT_EQ(shown(frmNagScreen2::txtName), "Your Name");
+    window.FocusChanged(frmNagScreen2::txtFriendName, false);
+    EXPECT_EQ(shown(frmNagScreen2::txtFriendName), "Friend's Name");
+    window.FocusChanged(frmNagScreen2::cmdClose, true);
+    window.FocusChanged(forms::NoControl, true);
+
+    struct Key {
+        forms::ControlId box;
+        bool refusesBlank;
+    };
+    for (const auto [box, refusesBlank] :
+         {Key{frmNagScreen2::txtEmail, true}, Key{frmNagScreen2::txtFriendEmail, true},
+          Key{frmNagScreen2::txtName, false}, Key{frmNagScreen2::txtMessage, false},
+          Key{forms::NoControl, false}}) {
+        std::int16_t blank = ' ';
+        window.KeyPress(box, blank);
+        EXPECT_EQ(blank, refusesBlank ? 0 : ' ') << box;
+    }
+    EXPECT_EQ(messages.shown.size(), 2u);
+}
+
 TEST_F(ExitWindowTest, SubmitChecksTheEntriesInOrderAndOpensTheEncodedReferral) {
     struct Form {
         std::string name = "Ann";

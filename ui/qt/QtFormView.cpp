@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -287,6 +288,12 @@ QObject* QtFormView::create(const ControlDesign& design, QWidget& client, QMenuB
 
 QObject* QtFormView::object(forms::ControlId control) const {
     return objects_.at(static_cast<std::size_t>(control));
+}
+
+forms::ControlId QtFormView::controlOf(const QObject* object) const {
+    const auto found = std::find(objects_.begin(), objects_.end(), object);
+    return found == objects_.end() ? forms::NoControl
+                                   : static_cast<forms::ControlId>(found - objects_.begin());
 }
 
 QWidget* QtFormView::widget(forms::ControlId control) const {

@@ -21,8 +21,10 @@ public:
     QtFormView(QWidget& window, QWidget& client, const forms::FormDesign& design,
                QMenuBar* menuBar = nullptr);
 
-    // The widget, menu or action that stands for a control.
+    // The widget, menu or action that stands for a control, and the way back (NoControl for an
+    // object that stands for none).
     QObject* object(forms::ControlId control) const;
+    forms::ControlId controlOf(const QObject* object) const;
     template <typename T> T* control(forms::ControlId id) const {
         return qobject_cast<T*>(object(id));
     }

@@ -74,41 +74,14 @@ bool frmNagScreen2View::eventFilter(QObject* watched, QEvent* event) {
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
             return false;
         }
-        struct Handlers {
-            frmNagScreen2::Control box;
-            void (frmNagScreen2::*gotFocus)();
-            void (frmNagScreen2::*lostFocus)();
-        };
-        static constexpr Handlers handlers[] = {
-            {frmNagScreen2::txtName, &frmNagScreen2::txtName_GotFocus,
-             &frmNagScreen2::txtName_LostFocus},
-            {frmNagScreen2::txtEmail, &frmNagScreen2::txtEmail_GotFocus,
-             &frmNagScreen2::txtEmail_LostFocus},
-            {frmNagScreen2::txtFriendName, &frmNagScreen2::txtFriendName_GotFocus,
-             &frmNagScreen2::txtFriendName_LostFocus},
-            {frmNagScreen2::txtFriendEmail, &frmNagScreen2::txtFriendEmail_GotFocus,
-             &frmNagScreen2::txtFriendEmail_LostFocus},
-            {frmNagScreen2::txtMessage, &frmNagScreen2::txtMessage_GotFocus,
-             &frmNagScreen2::txtMessage_LostFocus},
-        };
-        for (const auto& h : handlers) {
-            if (watched == view_->object(h.box)) {
-                (form_.get()->*(type == QEvent::FocusIn ? h.gotFocus : h.lostFocus))();
-            }
-        }
+        form_->FocusChanged(view_->controlOf(watched), type == QEvent::FocusIn);
         return false;
     }
-    const bool yourEmail = watched == view_->object(frmNagScreen2::txtEmail);
-    if (type == QEvent::KeyPress &&
-        (yourEmail || watched == view_->object(frmNagScreen2::txtFriendEmail))) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        for (const QChar c : key->text()) {
+    if (type == QEvent::KeyPress) {
+        const forms::ControlId box = view_->controlOf(watched);
+        for (const QChar c : static_cast<QKeyEvent*>(event)->text()) {
             auto code = static_cast<std::int16_t>(c.unicode());
-            if (yourEmail) {
-                form_->txtEmail_KeyPress(code);
-            } else {
-                form_->txtFriendEmail_KeyPress(code);
-            }
+            form_->KeyPress(box, code);
             if (code == 0) {
                 return true;
             }

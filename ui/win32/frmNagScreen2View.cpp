@@ -72,41 +72,14 @@ void frmNagScreen2View::unload(std::int16_t& cancel) {
 }
 
 void frmNagScreen2View::keyPress(forms::ControlId box, std::int16_t& keyAscii) {
-    if (!form_) {
-        return;
-    }
-    if (box == frmNagScreen2::txtEmail) {
-        form_->txtEmail_KeyPress(keyAscii);
-    } else if (box == frmNagScreen2::txtFriendEmail) {
-        form_->txtFriendEmail_KeyPress(keyAscii);
+    if (form_) {
+        form_->KeyPress(box, keyAscii);
     }
 }
 
 void frmNagScreen2View::focusChanged(forms::ControlId box, bool got) {
-    if (!form_) {
-        return;
-    }
-    struct Handlers {
-        frmNagScreen2::Control box;
-        void (frmNagScreen2::*gotFocus)();
-        void (frmNagScreen2::*lostFocus)();
-    };
-    static constexpr Handlers handlers[] = {
-        {frmNagScreen2::txtName, &frmNagScreen2::txtName_GotFocus,
-         &frmNagScreen2::txtName_LostFocus},
-        {frmNagScreen2::txtEmail, &frmNagScreen2::txtEmail_GotFocus,
-         &frmNagScreen2::txtEmail_LostFocus},
-        {frmNagScreen2::txtFriendName, &frmNagScreen2::txtFriendName_GotFocus,
-         &frmNagScreen2::txtFriendName_LostFocus},
-        {frmNagScreen2::txtFriendEmail, &frmNagScreen2::txtFriendEmail_GotFocus,
-         &frmNagScreen2::txtFriendEmail_LostFocus},
-        {frmNagScreen2::txtMessage, &frmNagScreen2::txtMessage_GotFocus,
-         &frmNagScreen2::txtMessage_LostFocus},
-    };
-    for (const Handlers& h : handlers) {
-        if (h.box == box) {
-            (form_.get()->*(got ? h.gotFocus : h.lostFocus))();
-        }
+    if (form_) {
+        form_->FocusChanged(box, got);
     }
 }
 
