@@ -65,10 +65,14 @@ void registerFrameClass() {
     static_cast<void>(registered);
 }
 
+// The window procedure of the system's static controls, which drawnStaticProc hands on to.
+WNDPROC staticProc = nullptr;
+
 // Labels, links and pictures are drawn by the view. They carry no access key (their text shows
-// an "&" as it is), and one that takes the focus shows it.
-LRESULT CALLBACK drawnStaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                 UINT_PTR id, DWORD_PTR) {
+// an "&" as it is), and one that takes the focus shows it. The procedure replaces the control's
+// own rather than going through the common controls' subclassing, which looks up a window
+// property, a round trip to the window server on some systems, for every message.
+LRESULT CALLBACK drawnStaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_GETDLGCODE:
         return 0;
@@ -76,13 +80,19 @@ LRESULT CALLBACK drawnStaticProc(HWND control, UINT message, WPARAM wParam, LPAR
     case WM_KILLFOCUS:
         InvalidateRect(control, nullptr, FALSE);
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(control, drawnStaticProc, id);
-        break;
     default:
         break;
     }
-    return DefSubclassProc(control, message, wParam, lParam);
+    return CallWindowProcW(staticProc, control, message, wParam, lParam);
+}
+
+void drawByView(HWND control) {
+    const auto own = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(drawnStaticProc)));
+    // Every static control of the program shares the one procedure of its class.
+    if (!staticProc) {
+        staticProc = own;
+    }
 }
 
 bool isMenuKind(ControlKind kind) {
@@ -219,7 +229,7 @@ void Win32FormView::create(ControlId id) {
         SendMessageW(control.window, EM_SETLIMITTEXT, 32767, 0);
     }
     if (isDrawnStatic(design.kind)) {
-        SetWindowSubclass(control.window, drawnStaticProc, 0, 0);
+        drawByView(control.window);
     }
 }
 
