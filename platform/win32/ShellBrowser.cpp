@@ -9,22 +9,67 @@
 #include <shellapi.h>
 
 namespace platform {
+namespace {
+
+// The shell and COM are loaded when the first address is opened, not when the program starts:
+// most runs open none, and loading them (with the DLLs they bring along) is a good part of the
+// time a start takes.
+struct ShellCalls {
+    HRESULT(WINAPI* coInitializeEx)(void*, DWORD) = nullptr;
+    void(WINAPI* coUninitialize)() = nullptr;
+    HINSTANCE(WINAPI* shellExecute)
+    (HWND, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, INT) = nullptr;
+
+    ShellCalls() {
+        if (const HMODULE ole32 = systemLibrary(L"ole32.dll")) {
+            load(ole32, "CoInitializeEx", coInitializeEx);
+            load(ole32, "CoUninitialize", coUninitialize);
+        }
+        if (const HMODULE shell32 = systemLibrary(L"shell32.dll")) {
+            load(shell32, "ShellExecuteW", shellExecute);
+        }
+    }
+
+    // From the system folder only, never from the program's or the working folder.
+    static HMODULE systemLibrary(const wchar_t* name) {
+        const HMODULE module = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        // Windows 7 without its loader update knows no search flags; there both are known DLLs,
+        // which the system loads from its own folder whatever the search path.
+        if (!module && GetLastError() == ERROR_INVALID_PARAMETER) {
+            return LoadLibraryW(name);
+        }
+        return module;
+    }
+
+    template <typename Function> static void load(HMODULE module, const char* name, Function& to) {
+        // Through the one function type that converts to every other without a warning.
+        to = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+    }
+};
+
+} // namespace
 
 void ShellBrowser::open(const std::string& address) noexcept {
     try {
         if (!IsWebAddress(address)) {
             return;
         }
+        static const ShellCalls shell;
+        if (!shell.shellExecute) {
+            return;
+        }
         const std::wstring wide = win32::WideFromUtf8(EscapeUnsafeBytes(address));
         // The shell may hand the address on through COM, which wants the calling thread set up;
         // a thread that already is keeps its own setting.
         const HRESULT com =
-            CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+            shell.coInitializeEx
+                ? shell.coInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)
+                : E_NOTIMPL;
         // The root folder as working directory: it always exists, and the browser keeps no
         // folder of the program's busy. The result is of no interest.
-        ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, L"C:\\", SW_SHOWNORMAL);
-        if (SUCCEEDED(com)) {
-            CoUninitialize();
+        shell.shellExecute(nullptr, L"open", wide.c_str(), nullptr, L"C:\\", SW_SHOWNORMAL);
+        if (SUCCEEDED(com) && shell.coUninitialize) {
+            shell.coUninitialize();
         }
     } catch (...) {
         // No browser opened; the user simply sees no page.

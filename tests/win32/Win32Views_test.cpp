@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -220,6 +221,59 @@ TEST_F(Win32Views, ControlsFollowTheirWindowsDesign) {
                 // Whatever face stands in for the design's, the text fits, whole.
                 EXPECT_LE(textHeight(handle, place.right - place.left), place.bottom - place.top);
             }
+        }
+    }
+}
+
+// Within each window and frame a control defined later lies in front of one defined earlier, and
+// a label that names a box lies just in front of the box, where screen readers look for its name.
+// Left out are what the windows rearrange as they load: the main window's own controls and its
+// branding strip (a step and an offer come to the front) and the exit window's own controls (its
+// title goes under the promotion panel).
+TEST_F(Win32Views, ControlsStackInTheOrderOfTheirDefinition) {
+    auto& main = openMain();
+    auto* about = new ui::win32::frmAboutView(services, main.hwnd());
+    auto& exitWindow = openExitWindow(false);
+    for (FormWindow* window : std::initializer_list<FormWindow*>{&main, about, &exitWindow}) {
+        const forms::FormDesign& design = window->view().design();
+        const auto designOf = [&](ControlId id) -> const forms::ControlDesign& {
+            return design.controls[static_cast<std::size_t>(id)];
+        };
+        std::vector<ControlId> containers;
+        if (window == about) {
+            containers.push_back(forms::TheWindow);
+        }
+        for (ControlId id = 0; id < static_cast<ControlId>(design.controls.size()); ++id) {
+            if (designOf(id).kind == ControlKind::Frame &&
+                !(window == &main && id == frmMain::fraFullBrand)) {
+                containers.push_back(id);
+            }
+        }
+        for (const ControlId container : containers) {
+            SCOPED_TRACE(
+                std::string(design.name) + " " +
+                (container == forms::TheWindow ? "window" : std::string(designOf(container).name)));
+            const HWND parent =
+                container == forms::TheWindow ? window->hwnd() : at(*window, container);
+            std::vector<ControlId> stacked; // front to back
+            for (HWND child = GetWindow(parent, GW_CHILD); child;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                stacked.push_back(GetDlgCtrlID(child) - 1000);
+            }
+            std::vector<ControlId> expected;
+            for (ControlId id = static_cast<ControlId>(design.controls.size()) - 1; id >= 0; --id) {
+                if (designOf(id).parent == container && at(*window, id)) {
+                    expected.push_back(id);
+                }
+            }
+            for (const ControlId label : std::vector<ControlId>(expected)) {
+                if (const ControlId box = designOf(label).labelFor;
+                    box != forms::NoControl && designOf(box).parent == container) {
+                    expected.erase(std::find(expected.begin(), expected.end(), label));
+                    expected.insert(std::find(expected.begin(), expected.end(), box), label);
+                }
+            }
+            EXPECT_EQ(stacked, expected);
         }
     }
 }

@@ -65,10 +65,14 @@ void registerFrameClass() {
     static_cast<void>(registered);
 }
 
+// The window procedure of the system's static controls, which drawnStaticProc hands on to.
+WNDPROC staticProc = nullptr;
+
 // Labels, links and pictures are drawn by the view. They carry no access key (their text shows
-// an "&" as it is), and one that takes the focus shows it.
-LRESULT CALLBACK drawnStaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                 UINT_PTR id, DWORD_PTR) {
+// an "&" as it is), and one that takes the focus shows it. The procedure replaces the control's
+// own rather than going through the common controls' subclassing, which looks up a window
+// property, a round trip to the window server on some systems, for every message.
+LRESULT CALLBACK drawnStaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_GETDLGCODE:
         return 0;
@@ -76,13 +80,33 @@ LRESULT CALLBACK drawnStaticProc(HWND control, UINT message, WPARAM wParam, LPAR
     case WM_KILLFOCUS:
         InvalidateRect(control, nullptr, FALSE);
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(control, drawnStaticProc, id);
-        break;
     default:
         break;
     }
-    return DefSubclassProc(control, message, wParam, lParam);
+    return CallWindowProcW(staticProc, control, message, wParam, lParam);
+}
+
+void drawByView(HWND control) {
+    const auto own = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(drawnStaticProc)));
+    // Every static control of the program shares the one procedure of its class.
+    if (!staticProc) {
+        staticProc = own;
+    }
+}
+
+// The rectangle `text` takes in `font`, measured on a memory DC rather than the control's own:
+// the result is the same, and a window's DC costs a trip to the window server on some systems.
+RECT measureText(HFONT font, const std::wstring& text, RECT area, UINT format) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) {
+        return area;
+    }
+    const HGDIOBJ old = SelectObject(dc, font);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format | DT_CALCRECT);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return area;
 }
 
 bool isMenuKind(ControlKind kind) {
@@ -102,12 +126,26 @@ Win32FormView::Win32FormView(HWND window, const forms::FormDesign& design)
       fonts_(std::make_unique<FontCache>(dpi_)), icons_(std::make_unique<IconCache>()) {
     registerFrameClass();
     for (ControlId id = 0; id < static_cast<ControlId>(controls_.size()); ++id) {
-        create(id);
+        if (isMenuKind(designOf(id).kind)) {
+            createMenu(id);
+        }
+    }
+    // A new child window lies behind its siblings: each container's controls, created front to
+    // back, need no moving in the stacking afterwards. A frame comes before what it holds.
+    std::vector<ControlId> containers{forms::TheWindow};
+    for (ControlId id = 0; id < static_cast<ControlId>(controls_.size()); ++id) {
+        if (designOf(id).kind == ControlKind::Frame) {
+            containers.push_back(id);
+        }
+    }
+    for (const ControlId container : containers) {
+        for (const ControlId id : stackingOrder(container)) {
+            create(id);
+        }
     }
     if (menu_) {
         SetMenu(window_, menu_);
     }
-    arrangeStacking();
     placeControls();
     setWindowIcons();
 }
@@ -142,11 +180,6 @@ void Win32FormView::create(ControlId id) {
     const ControlDesign& design = designOf(id);
     Control& control = controls_[static_cast<std::size_t>(id)];
     control.caption = design.caption;
-    if (isMenuKind(design.kind)) {
-        createMenu(id);
-        return;
-    }
-
     const HWND parent = design.parent == forms::TheWindow ? window_ : handle(design.parent);
     const wchar_t* windowClass = L"STATIC";
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (design.visible ? WS_VISIBLE : 0);
@@ -208,8 +241,11 @@ void Win32FormView::create(ControlId id) {
         return;
     }
 
+    // At its place from the start: the layout that follows moves only what has to.
     control.window = CreateWindowExW(
-        exStyle, windowClass, text.c_str(), style, 0, 0, 0, 0, parent,
+        exStyle, windowClass, text.c_str(), style, twipsToPixels(design.place.left, dpi_),
+        twipsToPixels(design.place.top, dpi_), twipsToPixels(design.place.width, dpi_),
+        twipsToPixels(design.place.height, dpi_), parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlCommandId(id))),
         GetModuleHandleW(nullptr), design.kind == ControlKind::Frame ? this : nullptr);
     if (!control.window) {
@@ -219,12 +255,13 @@ void Win32FormView::create(ControlId id) {
         SendMessageW(control.window, EM_SETLIMITTEXT, 32767, 0);
     }
     if (isDrawnStatic(design.kind)) {
-        SetWindowSubclass(control.window, drawnStaticProc, 0, 0);
+        drawByView(control.window);
     }
 }
 
 void Win32FormView::createMenu(ControlId id) {
     const ControlDesign& design = designOf(id);
+    controls_[static_cast<std::size_t>(id)].caption = design.caption;
     if (!menu_) {
         menu_ = CreateMenu();
     }
@@ -255,35 +292,22 @@ void Win32FormView::createMenu(ControlId id) {
 
 // A control defined later lies in front of one defined earlier; a label that names a box lies
 // just before it, where screen readers look for a box's name.
-void Win32FormView::arrangeStacking() {
-    std::vector<ControlId> containers{forms::TheWindow};
-    for (ControlId id = 0; id < static_cast<ControlId>(controls_.size()); ++id) {
-        if (designOf(id).kind == ControlKind::Frame) {
-            containers.push_back(id);
+std::vector<ControlId> Win32FormView::stackingOrder(ControlId container) const {
+    std::vector<ControlId> order; // front to back
+    for (auto id = static_cast<ControlId>(controls_.size()) - 1; id >= 0; --id) {
+        if (designOf(id).parent == container && !isMenuKind(designOf(id).kind)) {
+            order.push_back(id);
         }
     }
-    for (const ControlId container : containers) {
-        std::vector<ControlId> order; // front to back
-        for (auto id = static_cast<ControlId>(controls_.size()) - 1; id >= 0; --id) {
-            if (designOf(id).parent == container && handle(id)) {
-                order.push_back(id);
-            }
+    for (const ControlId label : std::vector<ControlId>(order)) {
+        const ControlId box = designOf(label).labelFor;
+        if (box == forms::NoControl || designOf(box).parent != container) {
+            continue;
         }
-        for (const ControlId label : std::vector<ControlId>(order)) {
-            const ControlId box = designOf(label).labelFor;
-            if (box == forms::NoControl || designOf(box).parent != container) {
-                continue;
-            }
-            order.erase(std::find(order.begin(), order.end(), label));
-            order.insert(std::find(order.begin(), order.end(), box), label);
-        }
-        HWND after = HWND_TOP;
-        for (const ControlId id : order) {
-            SetWindowPos(handle(id), after, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-            after = handle(id);
-        }
+        order.erase(std::find(order.begin(), order.end(), label));
+        order.insert(std::find(order.begin(), order.end(), box), label);
     }
+    return order;
 }
 
 void Win32FormView::placeControls() {
@@ -316,7 +340,9 @@ void Win32FormView::placeControls() {
             SetWindowPos(control, nullptr, left, top, width, height + 12 * std::max(entry, 1) + 2,
                          SWP_NOZORDER | SWP_NOACTIVATE);
             fitDropDown(id, height);
-        } else {
+        } else if (const RECT now = placeOf(id); now.left != left || now.top != top ||
+                                                 now.right - now.left != width ||
+                                                 now.bottom - now.top != height) {
             SetWindowPos(control, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         }
         if (design.autoSize) {
@@ -356,13 +382,9 @@ void Win32FormView::fitToText(ControlId control) {
     }
     const bool wrap = designOf(control).wordWrap;
     const std::wstring text = windowText(label);
-    RECT size{0, 0, wrap ? placeOf(control).right - placeOf(control).left : 0, 0};
-    const HDC dc = GetDC(label);
-    const HGDIOBJ font = SelectObject(dc, fontOf(control));
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &size,
-              DT_CALCRECT | DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
-    SelectObject(dc, font);
-    ReleaseDC(label, dc);
+    const RECT size = measureText(
+        fontOf(control), text, {0, 0, wrap ? placeOf(control).right - placeOf(control).left : 0, 0},
+        DT_NOPREFIX | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
     SetWindowPos(label, nullptr, 0, 0, size.right - size.left, size.bottom - size.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(label, nullptr, TRUE);
@@ -382,16 +404,9 @@ void Win32FormView::widenToFit(ControlId control) {
     const int height = place.bottom - place.top;
     const int designed = twipsToPixels(design.place.width, dpi_);
     const std::wstring text = windowText(label);
-    RECT wrapped{0, 0, designed, 0};
-    RECT line{};
-    const HDC dc = GetDC(label);
-    const HGDIOBJ font = SelectObject(dc, fontOf(control));
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &wrapped,
-              DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &line,
-              DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
-    SelectObject(dc, font);
-    ReleaseDC(label, dc);
+    const HFONT font = fontOf(control);
+    const RECT wrapped = measureText(font, text, {0, 0, designed, 0}, DT_NOPREFIX | DT_WORDBREAK);
+    const RECT line = measureText(font, text, {}, DT_NOPREFIX | DT_SINGLELINE);
     // The container as the design has it: the window may not have its size yet.
     const int room = twipsToPixels(
         design.parent == forms::TheWindow ? design_.width : designOf(design.parent).place.width,

@@ -106,7 +106,7 @@ private:
 
     void create(forms::ControlId id);
     void createMenu(forms::ControlId id);
-    void arrangeStacking();
+    std::vector<forms::ControlId> stackingOrder(forms::ControlId container) const;
     void placeControls();
     void fitToText(forms::ControlId control);
     void widenToFit(forms::ControlId control);
