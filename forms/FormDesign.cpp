@@ -1,6 +1,18 @@
 #include "forms/FormDesign.h"
 
+#include "platform/AppInfo.h"
+
 namespace forms {
+
+int iconSizeWithin(int side) {
+    int best = 0;
+    for (const int size : platform::WindowIconSizes) {
+        if (size <= side && size > best) {
+            best = size;
+        }
+    }
+    return best > 0 ? best : side;
+}
 
 std::string plainCaption(std::string_view caption) {
     std::string shown;

@@ -123,6 +123,10 @@ struct FormDesign {
     std::span<const ControlId> tabOrder;
 };
 
+// The largest size of the application's icon that fits into a square of `side` pixels (`side`
+// itself when none fits), for a picture that shows the icon.
+int iconSizeWithin(int side);
+
 // A caption as a label shows it: "&&" becomes one "&", a single "&" (an access-key mark) is
 // dropped.
 std::string plainCaption(std::string_view caption);

@@ -1,6 +1,5 @@
 #include "ui/qt/QtFormView.h"
 
-#include "platform/AppInfo.h"
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/WindowLook.h"
 
@@ -131,17 +130,6 @@ QPushButton* makeButton(QWidget* parent, const ControlDesign& design) {
     return button;
 }
 
-// The largest size of the application's icon that fits into a square of `side` pixels.
-int iconSizeWithin(int side) {
-    int best = 0;
-    for (const int size : platform::WindowIconSizes) {
-        if (size <= side && size > best) {
-            best = size;
-        }
-    }
-    return best > 0 ? best : side;
-}
-
 } // namespace
 
 QtFormView::QtFormView(QWidget& window, QWidget& client, const forms::FormDesign& design,
@@ -231,7 +219,8 @@ QObject* QtFormView::create(const ControlDesign& design, QWidget& client, QMenuB
     case ControlKind::Picture: {
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignCenter);
-        const int side = iconSizeWithin(pixels(std::min(design.place.width, design.place.height)));
+        const int side =
+            forms::iconSizeWithin(pixels(std::min(design.place.width, design.place.height)));
         picture->setPixmap(applicationIcon().pixmap(side, side));
         widget = picture;
         break;
@@ -334,7 +323,7 @@ void QtFormView::showApplicationIcon(forms::ControlId picture) {
     const QIcon icon = applicationIcon();
     window_.setWindowIcon(icon);
     auto* label = control<QLabel>(picture);
-    const int side = iconSizeWithin(std::min(label->width(), label->height()));
+    const int side = forms::iconSizeWithin(std::min(label->width(), label->height()));
     label->setPixmap(icon.pixmap(side, side));
 }
 

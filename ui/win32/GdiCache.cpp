@@ -1,6 +1,5 @@
 #include "ui/win32/GdiCache.h"
 
-#include "platform/AppInfo.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/WideText.h"
 
@@ -94,16 +93,6 @@ HICON IconCache::get(int size) {
     }
     icons_.emplace_back(size, icon);
     return icon;
-}
-
-int iconSizeWithin(int side) {
-    int best = 0;
-    for (const int size : platform::WindowIconSizes) {
-        if (size <= side && size > best) {
-            best = size;
-        }
-    }
-    return best > 0 ? best : side;
 }
 
 } // namespace ui::win32

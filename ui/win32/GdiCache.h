@@ -66,8 +66,4 @@ private:
     std::vector<std::pair<int, HICON>> icons_;
 };
 
-// The largest of the sizes the application icon is drawn in that fits into a square of `side`
-// pixels, or `side` itself when none does.
-int iconSizeWithin(int side);
-
 } // namespace ui::win32

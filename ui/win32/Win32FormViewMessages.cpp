@@ -239,7 +239,7 @@ void Win32FormView::drawPicture(const DRAWITEMSTRUCT& item, ControlId control) {
     FillRect(item.hDC, &area, brushes_.get(backColour(control)));
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
-    const int side = iconSizeWithin(std::min(width, height));
+    const int side = forms::iconSizeWithin(std::min(width, height));
     DrawIconEx(item.hDC, area.left + (width - side) / 2, area.top + (height - side) / 2,
                icons_->get(side), side, side, 0, nullptr, DI_NORMAL);
     if (showsFocus(item.hwndItem)) {
