@@ -132,10 +132,12 @@ TEST_F(MainWindowTest, TypedKeysGoThroughTheAgeFilter) {
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"Only numbers are accepted"})
             << int(text);
     }
-    // Keys that insert nothing pass untouched.
+    // Keys that insert nothing pass untouched. X11 delivers Delete with the text "\x7f", which
+    // the filter must not take for a typed character.
     messages.shown.clear();
     QTest::keyClick(txtAge, Qt::Key_Left);
-    QTest::keyClick(txtAge, Qt::Key_Delete);
+    QTest::sendKeyEvent(QTest::Click, txtAge, Qt::Key_Delete, QStringLiteral("\x7f"),
+                        Qt::NoModifier);
     EXPECT_EQ(txtAge->text(), "");
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(stepInFront(), step(0));
