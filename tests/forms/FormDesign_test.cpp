@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -110,6 +111,51 @@ TEST(FormDesign, EveryControlLiesInAnEarlierFrameOrMenuAndInsideIt) {
             EXPECT_LE(control.place.top + control.place.height, holder.place.height) << name;
         }
     }
+}
+
+// Controls that lie in the same frame or window never cover each other, except those meant to
+// share one place: the main window's three steps, of which the one in front covers the others,
+// and its two branding offers, of which one shows at a time. (The refer-a-friend form's hidden
+// message box lies below its frame and so covers nothing.)
+TEST(FormDesign, SiblingControlsDoNotOverlapUnlessTheyShareOnePlace) {
+    const std::set<std::set<std::string>> sharing{
+        {"fraStep(0)", "fraStep(1)"},
+        {"fraStep(0)", "fraStep(2)"},
+        {"fraStep(1)", "fraStep(2)"},
+        {"lblCobrand", "lblFullBrand"},
+    };
+    auto overlap = [](const forms::Twips& a, const forms::Twips& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    std::set<std::set<std::string>> shared;
+    for (const auto& [design, names] : windows()) {
+        for (std::size_t i = 0; i < design.controls.size(); ++i) {
+            const auto& one = design.controls[i];
+            if (isMenu(one.kind)) {
+                continue;
+            }
+            for (std::size_t j = i + 1; j < design.controls.size(); ++j) {
+                const auto& other = design.controls[j];
+                if (isMenu(other.kind) || other.parent != one.parent) {
+                    continue;
+                }
+                const std::set<std::string> pair{std::string(one.name), std::string(other.name)};
+                if (sharing.contains(pair)) {
+                    shared.insert(pair);
+                    EXPECT_EQ(
+                        std::tie(one.place.left, one.place.top, one.place.width, one.place.height),
+                        std::tie(other.place.left, other.place.top, other.place.width,
+                                 other.place.height))
+                        << one.name << " and " << other.name << " share one place";
+                    continue;
+                }
+                EXPECT_FALSE(overlap(one.place, other.place))
+                    << design.name << ": " << one.name << " overlaps " << other.name;
+            }
+        }
+    }
+    EXPECT_EQ(shared, sharing);
 }
 
 TEST(FormDesign, TabOrderHoldsEachFocusableControlOnce) {
