@@ -14,18 +14,39 @@ namespace {
 // The stand-in xdg-open that wine's browser launcher finds first on PATH appends its argument
 // count and its arguments, one per line, to this file in the test's working folder.
 constexpr char Log[] = "xdg-open.log";
+// Before that, the Unix folder it runs in.
+constexpr char FolderLog[] = "xdg-open.folder";
 
-std::string logContents() {
-    std::ifstream file(Log, std::ios::binary);
+std::string contents(const char* name) {
+    std::ifstream file(name, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+std::string logContents() {
+    return contents(Log);
+}
+
+// The Windows name wine gives a Unix path, or "" where that cannot be asked.
+std::wstring windowsName(const std::string& unixPath) {
+    using Convert = WCHAR*(CDECL*)(const char*);
+    const auto convert = reinterpret_cast<Convert>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
+    WCHAR* name = convert ? convert(unixPath.c_str()) : nullptr;
+    if (!name) {
+        return {};
+    }
+    std::wstring result(name);
+    HeapFree(GetProcessHeap(), 0, name);
+    return result;
 }
 
 class ShellBrowserTest : public testing::Test {
 protected:
     ShellBrowserTest() {
         DeleteFileA(Log);
+        DeleteFileA(FolderLog);
         // Wine's launcher tries these Unix programs in turn: only the stand-in, so that no real
         // browser is ever started.
         HKEY key = nullptr;
@@ -82,6 +103,18 @@ TEST_F(ShellBrowserTest, TheAddressReachesTheBrowserWholeAsOneArgument) {
         browser.open(address);
         EXPECT_EQ(waitForLaunches(1), "1\n" + arrives + "\n--\n") << address;
     }
+}
+
+// The browser starts in the root folder of drive C, whatever the program's working folder (here
+// the test's own): it keeps no folder of the user's busy, such as the one a portable copy was
+// unpacked into.
+TEST_F(ShellBrowserTest, TheBrowserStartsInTheRootFolder) {
+    browser.open("https://h.example/");
+    EXPECT_EQ(waitForLaunches(1), "1\nhttps://h.example/\n--\n");
+    std::string folder = contents(FolderLog);
+    ASSERT_FALSE(folder.empty()) << "the stand-in noted no folder";
+    folder.erase(folder.find('\n'));
+    EXPECT_EQ(windowsName(folder), L"C:\\") << folder;
 }
 
 // An ftp address would reach the stand-in as a web address does. (A file address is left out:
