@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -35,6 +36,58 @@ namespace {
 
 // What "at once" means for a store call that must not wait on anything.
 constexpr auto Prompt = std::chrono::seconds(1);
+
+// A write that has not ended after this long hangs: the lock tests run their writes in a child
+// process that is ended then, so that they fail instead of holding up the test program.
+constexpr unsigned HungAfterSeconds = 10;
+
+// One fsync() or fdatasync() of the store: the file synced, as the system names it at that
+// moment, what it held, and what the settings file at `settingsPath` held.
+struct Sync {
+    std::string path;
+    std::string contents;
+    std::string settingsThen;
+};
+std::vector<Sync>* syncTrace = nullptr;
+std::string tracedSettingsPath;
+
+std::string bytesOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void noteSync(int fd) {
+    if (syncTrace == nullptr) {
+        return;
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    std::error_code error;
+    Sync sync{fs::read_symlink(self, error).string(), {}, bytesOf(tracedSettingsPath)};
+    if (fs::is_regular_file(self, error)) {
+        sync.contents = bytesOf(self); // opened anew for reading
+    }
+    syncTrace->push_back(std::move(sync));
+}
+
+} // namespace
+
+// The store's calls of fsync() and fdatasync() come here first (the test links with --wrap).
+extern "C" {
+int __real_fsync(int fd);
+int __real_fdatasync(int fd);
+int __wrap_fsync(int fd) {
+    noteSync(fd);
+    return __real_fsync(fd);
+}
+int __wrap_fdatasync(int fd) {
+    noteSync(fd);
+    return __real_fdatasync(fd);
+}
+}
+
+namespace {
 
 std::string code(int value) {
     return std::string(1, static_cast<char>(static_cast<unsigned char>(value)));
@@ -82,12 +135,7 @@ protected:
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         ASSERT_TRUE(out.good()) << file;
     }
-    static std::string fileBytes(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    static std::string fileBytes(const std::string& file) { return bytesOf(file); }
     // The names in a folder, sorted.
     static std::vector<std::string> names(const std::string& folder) {
         std::vector<std::string> result;
@@ -257,6 +305,96 @@ TEST_F(SettingsStoreTest, ReadsAndWritesTheFilesOfEarlierVersionsByteForByte) {
     EXPECT_EQ(status.st_mode & 0777, 0600U) << "a replaced file keeps its permissions";
 }
 
+// A write of the reminder date in a child process, which ends it when it hangs.
+struct ChildWrite {
+    enum class Outcome { Written, Refused, Hung };
+    Outcome outcome = Outcome::Hung;
+    steady_clock::time_point started;
+    steady_clock::time_point ended;
+};
+
+// Writes `value` in a child process; `meanwhile` runs in this process once the write is about
+// to start.
+ChildWrite writeInChild(const std::string& folder, const std::string& value,
+                        const std::function<void()>& meanwhile = {}) {
+    struct Report {
+        bool written;
+        steady_clock::duration ended; // the monotonic clock is the same in every process
+    };
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // The child keeps no other file of this process open: a lock held here would otherwise
+        // stay held through the child's copy after this process lets go of it.
+        ::close_range(3, static_cast<unsigned>(fds[1]) - 1, 0);
+        ::close_range(static_cast<unsigned>(fds[1]) + 1, ~0U, 0);
+        ::alarm(HungAfterSeconds);
+        const char starting = 's';
+        (void)!::write(fds[1], &starting, 1);
+        Report report{true, {}};
+        try {
+            IniSettingsStore(folder).write("App", "Settings", ReminderKey, value);
+        } catch (const SettingsError&) {
+            report.written = false;
+        }
+        report.ended = steady_clock::now().time_since_epoch();
+        (void)!::write(fds[1], &report, sizeof report);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    ChildWrite result;
+    char starting = 0;
+    if (::read(fds[0], &starting, 1) == 1) {
+        result.started = steady_clock::now();
+        if (meanwhile) {
+            meanwhile();
+        }
+    }
+    Report report{};
+    const bool reported = ::read(fds[0], &report, sizeof report) == sizeof report;
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (reported) {
+        result.outcome =
+            report.written ? ChildWrite::Outcome::Written : ChildWrite::Outcome::Refused;
+        result.ended = steady_clock::time_point(report.ended);
+    } else {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) << "the writer broke";
+        ADD_FAILURE() << "the write did not end within " << HungAfterSeconds << " s";
+    }
+    return result;
+}
+
+TEST_F(SettingsStoreTest, WriterWaitsForAnotherWhoHoldsTheLockBrieflyAndThenWrites) {
+    constexpr auto HeldFor = std::chrono::milliseconds(100);
+    IniSettingsStore store(root);
+    store.write("App", "Settings", ReminderKey, FirstDate);
+    const std::string lock = path("App.ini.lock");
+    // Another writer's lock, let go as the store lets go of its own: the file removed, then
+    // closed.
+    const int held = ::open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    steady_clock::time_point released;
+    const ChildWrite second = writeInChild(root, SecondDate, [&] {
+        std::this_thread::sleep_for(HeldFor);
+        released = steady_clock::now();
+        ::unlink(lock.c_str());
+        ::close(held);
+    });
+
+    EXPECT_EQ(second.outcome, ChildWrite::Outcome::Written);
+    if (second.outcome == ChildWrite::Outcome::Written) {
+        EXPECT_GE(second.ended, released) << "written while the other writer held the lock";
+    }
+    EXPECT_EQ(store.read("App", "Settings", ReminderKey), SecondDate);
+    EXPECT_EQ(names(root), std::vector<std::string>{"App.ini"});
+}
+
 struct LockObstacle {
     const char* name;
     // Puts the obstacle at the lock path; returns a descriptor to close after the write, or -1.
@@ -319,16 +457,10 @@ TEST_F(SettingsStoreTest, WriteWaitsBrieflyForTheLockAndWithoutItLeavesTheFileWh
         std::string read;
         EXPECT_LT(timed([&] { read = store.read("App", "Settings", ReminderKey); }), Prompt);
         EXPECT_EQ(read, FirstDate);
-        bool threw = false;
-        const auto took = timed([&] {
-            try {
-                store.write("App", "Settings", ReminderKey, SecondDate);
-            } catch (const SettingsError&) {
-                threw = true;
-            }
-        });
-        EXPECT_LT(took, Prompt);
-        EXPECT_EQ(threw, !obstacle.written);
+        const ChildWrite write = writeInChild(folder, SecondDate);
+        EXPECT_LT(write.ended - write.started, Prompt);
+        EXPECT_EQ(write.outcome,
+                  obstacle.written ? ChildWrite::Outcome::Written : ChildWrite::Outcome::Refused);
         if (obstacle.written) {
             EXPECT_EQ(store.read("App", "Settings", ReminderKey), SecondDate);
             EXPECT_FALSE(fs::exists(fs::symlink_status(lock))) << "the stale lock stays behind";
@@ -430,6 +562,46 @@ TEST_F(SettingsStoreTest, FullDiskLeavesTheStoredDateAsItWas) {
 
     store.write("App", "Settings", ReminderKey, SecondDate);
     EXPECT_EQ(store.read("App", "Settings", ReminderKey), SecondDate);
+}
+
+// Notes the store's syncs while it lives.
+class SyncTracing {
+public:
+    explicit SyncTracing(std::string settingsPath) {
+        tracedSettingsPath = std::move(settingsPath);
+        syncTrace = &syncs;
+    }
+    ~SyncTracing() { syncTrace = nullptr; }
+    SyncTracing(const SyncTracing&) = delete;
+    SyncTracing& operator=(const SyncTracing&) = delete;
+
+    std::vector<Sync> syncs;
+};
+
+// After a crash or a power cut the settings file holds the old text or the new one, never an
+// empty file: the new text reaches the disk under its temporary name before the rename puts it in
+// place, and the folder, which records the rename, after it.
+TEST_F(SettingsStoreTest, NewTextIsSyncedBeforeTheRenameAndTheFolderAfterIt) {
+    IniSettingsStore store(root);
+    store.write("App", "Settings", ReminderKey, FirstDate);
+    const std::string before = fileBytes(path("App.ini"));
+    SyncTracing tracing(path("App.ini"));
+
+    store.write("App", "Settings", ReminderKey, SecondDate);
+
+    const std::string after = fileBytes(path("App.ini"));
+    ASSERT_NE(after, before);
+    const std::string folder = fs::canonical(root).string();
+    const auto& syncs = tracing.syncs;
+    const auto text = std::find_if(syncs.begin(), syncs.end(), [&](const Sync& sync) {
+        return sync.path.starts_with(folder + "/.App.ini.partial-");
+    });
+    ASSERT_NE(text, syncs.end()) << "the new text was never synced under its temporary name";
+    EXPECT_EQ(text->contents, after) << "synced before it was written whole";
+    EXPECT_EQ(text->settingsThen, before) << "synced after the rename";
+    ASSERT_FALSE(syncs.empty());
+    EXPECT_EQ(syncs.back().path, folder);
+    EXPECT_EQ(syncs.back().settingsThen, after) << "the folder was synced before the rename";
 }
 
 struct OddSettingsPath {
@@ -682,6 +854,7 @@ TEST_F(SettingsStoreTest, WritersInSeveralProcessesLoseNoEntry) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(fds[0]);
+            ::alarm(HungAfterSeconds); // a writer that hangs ends instead of the test
             IniSettingsStore store(root);
             int lastWritten = -1;
             for (int i = 0; i < Writes; ++i) {
