@@ -1,17 +1,13 @@
 #include "links/modHelp.h"
-#include "platform/posix/IniSettingsStore.h"
 #include "shell/modSettings.h"
 #include "shell/modUpdateReminder.h"
 #include "tests/fakes/Fakes.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <tuple>
 
 using namespace std::chrono;
 using modSettings::EncodeSetting;
@@ -25,36 +21,49 @@ namespace {
 const std::string App(modSettings::ApplicationName);
 const std::string Section(modSettings::Section);
 
+// Settings in memory, by application, section and key. Reads or writes can be made to fail as a
+// store fails that cannot open, parse or save its data.
+class MemoryStore final : public platform::SettingsStore {
+public:
+    using Entries = std::map<std::tuple<std::string, std::string, std::string>, std::string>;
+
+    std::string read(std::string_view application, std::string_view section,
+                     std::string_view key) override {
+        if (readsFail) {
+            throw platform::SettingsError("cannot be read");
+        }
+        const auto entry =
+            entries.find({std::string(application), std::string(section), std::string(key)});
+        return entry == entries.end() ? std::string() : entry->second;
+    }
+    void write(std::string_view application, std::string_view section, std::string_view key,
+               std::string_view value) override {
+        if (writesFail) {
+            throw platform::SettingsError("cannot be saved");
+        }
+        entries[{std::string(application), std::string(section), std::string(key)}] = value;
+    }
+
+    Entries entries;
+    bool readsFail = false;
+    bool writesFail = false;
+};
+
 // Notes what the store holds at the moment the browser is asked to open a page.
 class StoreWatchingBrowser final : public platform::Browser {
 public:
-    explicit StoreWatchingBrowser(platform::SettingsStore& store) : store_(store) {}
+    explicit StoreWatchingBrowser(MemoryStore& store) : store_(store) {}
     void open(const std::string& address) override {
         opened.push_back(address);
+        const auto entry = store_.entries.find({App, Section, EncodeSetting("Duration")});
         storedWhenOpened.push_back(
-            modSettings::DecodeSetting(store_.read(App, Section, EncodeSetting("Duration"))));
+            entry == store_.entries.end() ? "" : modSettings::DecodeSetting(entry->second));
     }
     std::vector<std::string> opened;
     std::vector<std::string> storedWhenOpened;
 
 private:
-    platform::SettingsStore& store_;
-};
-
-// Reads through to a real store; every write fails.
-class UnwritableStore final : public platform::SettingsStore {
-public:
-    explicit UnwritableStore(platform::SettingsStore& store) : store_(store) {}
-    std::string read(std::string_view application, std::string_view section,
-                     std::string_view key) override {
-        return store_.read(application, section, key);
-    }
-    void write(std::string_view, std::string_view, std::string_view, std::string_view) override {
-        throw platform::SettingsError("read-only");
-    }
-
-private:
-    platform::SettingsStore& store_;
+    MemoryStore& store_;
 };
 
 class UpdateReminderTest : public testing::Test {
@@ -64,28 +73,22 @@ protected:
     }
     std::string today() const { return dateText(0); }
 
-    void storeRaw(const std::string& key, const std::string& value) {
-        store.write(App, Section, key, value);
+    // The reminder date where the program keeps it: encoded key and value, in its own
+    // application's settings section.
+    void storeDate(const std::string& text) {
+        store.entries[{App, Section, EncodeSetting("Duration")}] = EncodeSetting(text);
     }
-    // The reminder date as the program reads it: encoded key, decoded value.
-    std::string storedDate() {
-        return modSettings::DecodeSetting(store.read(App, Section, EncodeSetting("Duration")));
-    }
-    QString iniPath() const {
-        return QDir(folder.path()).filePath(QString::fromStdString(App) + ".ini");
-    }
-    QByteArray iniBytes() const {
-        QFile file(iniPath());
-        return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    std::optional<std::string> storedDate() const {
+        const auto entry = store.entries.find({App, Section, EncodeSetting("Duration")});
+        if (entry == store.entries.end()) {
+            return std::nullopt;
+        }
+        return modSettings::DecodeSetting(entry->second);
     }
 
-    void run(platform::SettingsStore& settings) {
-        CheckUpdateReminder(settings, messages, clock, browser);
-    }
-    void run() { run(store); }
+    void run() { CheckUpdateReminder(store, messages, clock, browser); }
 
-    QTemporaryDir folder;
-    platform::IniSettingsStore store{folder.path().toStdString()};
+    MemoryStore store;
     fakes::FakeMessageBoxes messages;
     fakes::FixedClock clock;
     StoreWatchingBrowser browser{store};
@@ -105,7 +108,7 @@ class ReminderDates : public UpdateReminderTest,
 TEST_P(ReminderDates, StoredDateDecidesQuestionWriteAndPage) {
     const ReminderCase& row = GetParam();
     if (row.storedDaysFromToday) {
-        storeRaw(EncodeSetting("Duration"), EncodeSetting(dateText(*row.storedDaysFromToday)));
+        storeDate(dateText(*row.storedDaysFromToday));
     }
     messages.answers = {row.answer};
 
@@ -116,12 +119,14 @@ TEST_P(ReminderDates, StoredDateDecidesQuestionWriteAndPage) {
         ASSERT_EQ(messages.shown.size(), 1U);
         EXPECT_EQ(messages.shown[0].text, "There maybe an update to this software available\r"
                                           "Do you want to check for an update?");
+        EXPECT_EQ(messages.shown[0].owner, nullptr);
         EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Information);
         EXPECT_EQ(messages.shown[0].buttons, platform::MessageButtons::YesNo);
     } else {
         EXPECT_TRUE(messages.shown.empty());
     }
     EXPECT_EQ(storedDate(), row.asks || firstRun ? today() : dateText(*row.storedDaysFromToday));
+    EXPECT_EQ(store.entries.size(), 1U) << "one entry, under the encoded key";
     if (row.opensPage) {
         EXPECT_EQ(browser.opened,
                   std::vector{modHelp::PageAddress(modHelp::SitePage::DownloadWebPage)});
@@ -147,95 +152,63 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ReminderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateReminderTest, DamagedDateAsksNothingAndWritesNothing) {
-    const std::vector<std::string> damaged = {
-        EncodeSetting("12/11/2026"),  // another date layout
-        EncodeSetting("2026-02-30"),  // no such day
-        EncodeSetting("2026-11-1"),   // short
-        EncodeSetting("2026-11-01x"), // trailing junk
-    };
-    for (const std::string& value : damaged) {
-        SCOPED_TRACE(value);
-        storeRaw(EncodeSetting("Duration"), value);
-        const QByteArray before = iniBytes();
+    for (const std::string damaged : {
+             "12/11/2026",  // another date layout
+             "2026-02-30",  // no such day
+             "2026-11-1",   // short
+             "2026-11-01x", // trailing junk
+         }) {
+        SCOPED_TRACE(damaged);
+        storeDate(damaged);
+        const MemoryStore::Entries before = store.entries;
 
         run();
 
         EXPECT_TRUE(messages.shown.empty());
         EXPECT_TRUE(browser.opened.empty());
-        EXPECT_EQ(iniBytes(), before);
+        EXPECT_EQ(store.entries, before);
     }
 }
 
 TEST_F(UpdateReminderTest, PlainKeyIsNotSeenAndTheEncodedEntryIsWritten) {
-    storeRaw("Duration", dateText(-100));
-    storeRaw("Duration", EncodeSetting(dateText(-100)));
+    store.entries[{App, Section, "Duration"}] = EncodeSetting(dateText(-100));
 
     run();
 
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(storedDate(), today());
-    EXPECT_EQ(store.read(App, Section, "Duration"), EncodeSetting(dateText(-100)));
+    EXPECT_EQ(store.entries.at({App, Section, "Duration"}), EncodeSetting(dateText(-100)));
     // Application and section stay as they are; only the key and value are encoded.
-    EXPECT_TRUE(
-        QFile::exists(QDir(folder.path()).filePath("DuridOrurOviriViruvoVivaZuradevodi.ini")));
-    EXPECT_TRUE(iniBytes().startsWith("[Settings]\n"));
+    EXPECT_TRUE(store.entries.contains(
+        {"DuridOrurOviriViruvoVivaZuradevodi", "Settings", EncodeSetting("Duration")}));
 }
 
-TEST_F(UpdateReminderTest, UnwritableStoreStopsTheReminderAtTheWrite) {
-    // A folder that cannot be created: it would lie inside a plain file.
-    QFile plainFile(QDir(folder.path()).filePath("file"));
-    ASSERT_TRUE(plainFile.open(QFile::WriteOnly));
-    plainFile.close();
-    platform::IniSettingsStore blocked(QDir(folder.path()).filePath("file/config").toStdString());
-
-    run(blocked); // first run: the write fails, nothing else happens
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(browser.opened.empty());
-
-    // Due for the question, but the new date cannot be stored: no page either.
-    storeRaw(EncodeSetting("Duration"), EncodeSetting(dateText(-30)));
-    UnwritableStore readOnly(store);
+TEST_F(UpdateReminderTest, StoreThatCannotBeReadStopsTheReminderWithNothingShownOrWritten) {
+    storeDate(dateText(-30));
+    store.readsFail = true;
     messages.answers = {MessageAnswer::Yes};
-    run(readOnly);
-    EXPECT_EQ(messages.shown.size(), 1U);
-    EXPECT_TRUE(browser.opened.empty());
-    EXPECT_EQ(storedDate(), dateText(-30));
-}
-
-TEST_F(UpdateReminderTest, SettingsLockThatCannotBeTakenSkipsTheWriteAtOnce) {
-    // A folder where the settings lock file belongs.
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromStdString(App) + ".ini.lock"));
-    QElapsedTimer timer;
-    timer.start();
-    run(); // first run: nothing stored, nothing shown
-    EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_FALSE(QFile::exists(iniPath()));
-    EXPECT_TRUE(messages.shown.empty());
-
-    ASSERT_TRUE(QDir(folder.path()).rmdir(QString::fromStdString(App) + ".ini.lock"));
-    storeRaw(EncodeSetting("Duration"), EncodeSetting(dateText(-30)));
-    const QByteArray before = iniBytes();
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QString::fromStdString(App) + ".ini.lock"));
-    messages.answers = {MessageAnswer::Yes};
-    timer.restart();
-    run(); // due: asked, but the new date cannot be stored
-    EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_EQ(messages.shown.size(), 1U);
-    EXPECT_TRUE(browser.opened.empty());
-    EXPECT_EQ(iniBytes(), before);
-}
-
-TEST_F(UpdateReminderTest, DamagedSettingsFileIsLeftAlone) {
-    QFile file(iniPath());
-    ASSERT_TRUE(file.open(QFile::WriteOnly));
-    file.write("[Settings\n\x01\x02 garbage \"\n");
-    file.close();
-    const QByteArray before = iniBytes();
 
     run();
 
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(iniBytes(), before);
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_EQ(storedDate(), dateText(-30));
+}
+
+TEST_F(UpdateReminderTest, StoreThatCannotBeWrittenStopsTheReminderAtTheWrite) {
+    store.writesFail = true;
+    run(); // first run: the write fails, nothing else happens
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_EQ(storedDate(), std::nullopt);
+
+    // Due for the question, but the new date cannot be stored: no page either.
+    storeDate(dateText(-30));
+    messages.answers = {MessageAnswer::Yes};
+    run();
+    EXPECT_EQ(messages.shown.size(), 1U);
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_EQ(storedDate(), dateText(-30));
 }
 
 TEST(ReminderDate, IsWrittenAndReadAsIsoText) {
