@@ -42,7 +42,7 @@ constexpr auto Prompt = std::chrono::seconds(1);
 constexpr unsigned HungAfterSeconds = 10;
 
 // One fsync() or fdatasync() of the store: the file synced, as the system names it at that
-// moment, what it held, and what the settings file at `settingsPath` held.
+// moment, what it held, and what the settings file at `tracedSettingsPath` held.
 struct Sync {
     std::string path;
     std::string contents;
@@ -319,7 +319,8 @@ ChildWrite writeInChild(const std::string& folder, const std::string& value,
                         const std::function<void()>& meanwhile = {}) {
     struct Report {
         bool written;
-        steady_clock::duration ended; // the monotonic clock is the same in every process
+        // The monotonic clock is the same in every process.
+        steady_clock::duration started, ended;
     };
     int fds[2];
     if (::pipe(fds) != 0) {
@@ -335,7 +336,7 @@ ChildWrite writeInChild(const std::string& folder, const std::string& value,
         ::alarm(HungAfterSeconds);
         const char starting = 's';
         (void)!::write(fds[1], &starting, 1);
-        Report report{true, {}};
+        Report report{true, steady_clock::now().time_since_epoch(), {}};
         try {
             IniSettingsStore(folder).write("App", "Settings", ReminderKey, value);
         } catch (const SettingsError&) {
@@ -348,11 +349,8 @@ ChildWrite writeInChild(const std::string& folder, const std::string& value,
     ::close(fds[1]);
     ChildWrite result;
     char starting = 0;
-    if (::read(fds[0], &starting, 1) == 1) {
-        result.started = steady_clock::now();
-        if (meanwhile) {
-            meanwhile();
-        }
+    if (::read(fds[0], &starting, 1) == 1 && meanwhile) {
+        meanwhile();
     }
     Report report{};
     const bool reported = ::read(fds[0], &report, sizeof report) == sizeof report;
@@ -362,6 +360,7 @@ ChildWrite writeInChild(const std::string& folder, const std::string& value,
     if (reported) {
         result.outcome =
             report.written ? ChildWrite::Outcome::Written : ChildWrite::Outcome::Refused;
+        result.started = steady_clock::time_point(report.started);
         result.ended = steady_clock::time_point(report.ended);
     } else {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) << "the writer broke";
