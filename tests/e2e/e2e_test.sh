@@ -8,11 +8,12 @@ set -euo pipefail
 
 exe=$1
 base=$2
+here=$(cd "$(dirname "$0")" && pwd)
 product="$base/ravoz-free-heart-attack-risk-calculator"
 caption="Ravoz Heart Attack Risk Calculator v1.25"
 title="Ravoz Heart Attack Risk Calculator"
 
-source "$(dirname "$0")/common.sh"
+source "$here/common.sh"
 
 # expect WHAT COMMAND...: a check of how a window behaves, given 10 seconds to come true. One that
 # fails is reported and the run goes on, so that one run shows every such fault; the test fails
@@ -129,6 +130,27 @@ check_message() {
     expect "$3: the window below is active again" is_active "$2"
 }
 
+# The control with the keyboard focus, as "role:name", read from the accessibility bus.
+focused() { /usr/bin/python3 "$here/focus.py" 2>>"$work/focus.log"; }
+# has_focus PATTERN: the control with the focus matches the pattern ("combo box:*").
+has_focus() {
+    # shellcheck disable=SC2053
+    [[ "$(focused)" == $1 ]]
+}
+# tab_cycle WHAT KEY PATTERN...: the focus is on the first pattern's control; KEY (Tab or
+# shift+Tab) takes it to each next one in turn and back to the first.
+tab_cycle() {
+    local what=$1 key=$2
+    shift 2
+    wait_for 10 has_focus "$1" || { failed "$what: the focus is on $(focused), not $1"; return; }
+    local pattern
+    for pattern in "${@:2}" "$1"; do
+        xdotool key "$key"
+        wait_for 10 has_focus "$pattern" ||
+            { failed "$what: $key went to $(focused), not $pattern"; return; }
+    done
+}
+
 browser_log="$work/browser.log"
 # has_opened N: the browser has been handed at least N addresses.
 has_opened() { [ -f "$browser_log" ] && [ "$(grep -c '' "$browser_log")" -ge $((2 * $1)) ]; }
@@ -166,7 +188,21 @@ pids+=("$!")
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id #'; }
 wait_for 20 wm_ready || fail "openbox did not take over the screen"
 
-export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=
+step "session bus and accessibility bus"
+# Where the keyboard focus is inside a window only the accessibility bus tells.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
+pids+=("$!")
+wait_for 20 test -s "$work/bus" || fail "the session bus did not start"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+pids+=("$!")
+a11y_bus_ready() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+}
+wait_for 20 a11y_bus_ready || fail "the accessibility bus did not start"
+
+export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export BROWSER_LOG="$browser_log"
 cat >"$work/bin/xdg-open" <<'STANDIN'
 #!/bin/sh
@@ -220,18 +256,36 @@ ended "$second" 10
 kill -0 "$app" || fail "the first instance ended"
 [ "$(xdotool search --onlyvisible --name "^$caption\$" | wc -l)" = 1 ] || fail "a second main window"
 
+step "Tab goes round the focus order of the step in front, and nothing else"
+# A list is named by its chosen entry.
+age="text:Enter Age" sex="combo box:Male" quiz="push button:Take the Heart Attack Risk Quiz"
+tab_cycle "Personal Details" Tab "$age" "$sex" "$quiz"
+tab_cycle "Personal Details" shift+Tab "$age" "$quiz" "$sex"
+
 step "a pass through the quiz by keyboard"
 xdotool type --delay 30 "50"
 xdotool key Tab Tab Return
-# The answer list has the focus; Tab goes on to Next Question, which Space presses six times (a
-# key press is handled before the next one, so no pause is needed between them).
+# The answer list has the focus.
+answers="combo box:*" next_question="push button:Next Question"
+tab_cycle "Questions" Tab "$answers" "$next_question"
+tab_cycle "Questions" shift+Tab "$answers" "$next_question"
+# Tab goes on to Next Question, which Space presses six times (a key press is handled before the
+# next one, so no pause is needed between them).
 xdotool key Tab space space space space space space
+tab_cycle "Result" Tab "push button:Main Screen"
 # The result leaves the focus on Main Screen: Enter goes back to the age box, where a letter
 # is refused with a message. Had the pass stopped short, no message would come.
 xdotool key Return
 xdotool type "x"
 refusal=$(wait_window "$title")
 check_message "$refusal" "$main" "a letter in the age box"
+# The window has neither a default nor a cancel button: Enter and Escape are typed keys of the
+# age box, refused alike.
+for key in Return Escape; do
+    xdotool key "$key"
+    refusal=$(wait_window "$title")
+    check_message "$refusal" "$main" "$key in the age box"
+done
 
 step "Help, About Software shows the About box over the main window"
 open_menu h
@@ -249,6 +303,9 @@ expect "About box: fixed size" fixed_size "$about"
 [ "$(motif "$about" minimize)" = no ] || failed "About box: minimise $(motif "$about" minimize)"
 [ "$(motif "$about" maximize)" = no ] || failed "About box: maximise $(motif "$about" maximize)"
 expect "About box: centred" centred "$about"
+# No label or link takes the focus: Tab stays on OK.
+tab_cycle "About box" Tab "push button:OK"
+tab_cycle "About box" shift+Tab "push button:OK"
 xdotool key Return
 wait_for 10 gone "$about" || fail "Enter left the About box open"
 expect "About box: the main window is active again" is_active "$main"
@@ -271,6 +328,17 @@ expect "exit window: on top" on_top "$exit_window"
 expect "exit window: always on top" has_atom "$exit_window" _NET_WM_STATE _NET_WM_STATE_ABOVE
 expect "exit window: fixed size" fixed_size "$exit_window"
 expect "exit window: centred" centred "$exit_window"
+
+step "Tab goes round the exit window's focus order, down to the message box below the form"
+exit_order=("push button:Exit" "*:Click Here To Visit *" "*:Program icon" "text:Your Name"
+    "push button:Refer A Friend Now" "text:Your Email Address" "text:Friend's Email Address"
+    "text:Friend's Name" "text:Your Message")
+tab_cycle "exit window" Tab "${exit_order[@]}"
+backwards=("${exit_order[0]}")
+for ((i = ${#exit_order[@]} - 1; i > 0; i--)); do
+    backwards+=("${exit_order[i]}")
+done
+tab_cycle "exit window" shift+Tab "${backwards[@]}"
 
 step "the refer-a-friend form refuses the untouched form with a message on top"
 # Both addresses still hold their placeholder texts, which have no "@".

@@ -6,6 +6,7 @@
 #include "links/modHelp.h"
 #include "platform/AppInfo.h"
 #include "tests/fakes/FakeFormView.h"
+#include "ui/win32/AccessibleNames.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/MessageLoop.h"
 #include "ui/win32/Win32WindowFactory.h"
@@ -13,10 +14,14 @@
 #include "ui/win32/frmMainView.h"
 #include "ui/win32/frmNagScreen2View.h"
 
+#include <oleacc.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -353,33 +358,117 @@ TEST_F(Win32Views, AQuizPassBringsEachStepToTheFrontAndSwitchesTheOthersOff) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// Tab follows the window's tab order, then its links from top to bottom, and passes by what lies
-// covered; an access key presses only the button of the step in front, though two share it.
-TEST_F(Win32Views, KeyboardReachesOnlyWhatTheUserSees) {
-    auto& main = openMain();
-    ASSERT_EQ(GetForegroundWindow(), main.hwnd());
-    EXPECT_EQ(GetFocus(), at(main, frmMain::txtAge));
-    std::vector<HWND> visited;
-    for (int i = 0; i < 5; ++i) {
-        press(WM_KEYDOWN, VK_TAB);
-        visited.push_back(GetFocus());
-    }
-    // The brand label defined last lies in front of the other.
-    EXPECT_EQ(visited,
-              (std::vector<HWND>{at(main, frmMain::cboSex), at(main, frmMain::cmdNext),
-                                 at(main, frmMain::Label14), at(main, frmMain::lblFullBrand),
-                                 at(main, frmMain::txtAge)}));
+// The name of the control with the focus in `window`, as its design names it.
+std::string focusedIn(FormWindow& window) {
+    const ControlId focused = window.view().controlOf(GetFocus());
+    return focused == forms::NoControl ? "(none of the window's)"
+                                       : std::string(window.view().designOf(focused).name);
+}
 
+// The controls Tab (Shift+Tab with `backwards`) visits from the one with the focus until it comes
+// back there, that one first.
+std::vector<std::string> tabCycle(FormWindow& window, bool backwards) {
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = backwards ? 0x80 : 0;
+    SetKeyboardState(keys);
+    const HWND start = GetFocus();
+    std::vector<std::string> visited{focusedIn(window)};
+    for (std::size_t i = 0; i < window.view().design().controls.size(); ++i) {
+        press(WM_KEYDOWN, VK_TAB);
+        if (GetFocus() == start) {
+            break;
+        }
+        visited.push_back(focusedIn(window));
+    }
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    return visited;
+}
+
+std::vector<std::string> reversed(std::vector<std::string> names) {
+    std::reverse(names.begin() + 1, names.end());
+    return names;
+}
+
+// The controls of the window that are Tab stops, as tools read them.
+std::set<std::string> tabStops(FormWindow& window) {
+    std::set<std::string> stops;
+    const forms::FormDesign& design = window.view().design();
+    for (ControlId id = 0; id < static_cast<ControlId>(design.controls.size()); ++id) {
+        const HWND control = window.view().handle(id);
+        if (control && (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP)) {
+            stops.emplace(design.controls[static_cast<std::size_t>(id)].name);
+        }
+    }
+    return stops;
+}
+
+// Tab and Shift+Tab go round each window's focus order, whole and nothing else: no label, link,
+// frame or line takes the focus, the main window's covered steps are passed by, and the exit
+// window's form is reached down to the message box below its frame. The controls' Tab stops,
+// which tools read, are the same.
+TEST_F(Win32Views, TabGoesRoundEachWindowsFocusOrderOnly) {
+    auto& main = openMain();
+    const std::vector<std::string> details{"txtAge", "cboSex", "cmdNext"};
+    const std::vector<std::string> questions{"cboAnswer_Option", "cmdNextQuestion"};
+    EXPECT_EQ(tabCycle(main, false), details);
+    EXPECT_EQ(tabCycle(main, true), reversed(details));
+    SetWindowTextW(at(main, frmMain::txtAge), L"50");
+    SendMessageW(at(main, frmMain::cmdNext), BM_CLICK, 0, 0);
+    EXPECT_EQ(tabCycle(main, false), questions);
+    EXPECT_EQ(tabCycle(main, true), reversed(questions));
+    for (int question = 0; question < 6; ++question) {
+        SendMessageW(at(main, frmMain::cmdNextQuestion), BM_CLICK, 0, 0);
+    }
+    EXPECT_EQ(tabCycle(main, false), std::vector<std::string>{"cmdMain"});
+    EXPECT_EQ(tabStops(main),
+              (std::set<std::string>{"txtAge", "cboSex", "cmdNext", "cboAnswer_Option",
+                                     "cmdNextQuestion", "cmdMain"}));
+
+    auto* about = new ui::win32::frmAboutView(services, main.hwnd());
+    about->show(true);
+    pump();
+    ASSERT_EQ(focusedIn(*about), "cmdOK");
+    EXPECT_EQ(tabCycle(*about, false), std::vector<std::string>{"cmdOK"});
+    EXPECT_EQ(tabCycle(*about, true), std::vector<std::string>{"cmdOK"});
+    EXPECT_EQ(tabStops(*about), std::set<std::string>{"cmdOK"});
+    DestroyWindow(about->hwnd());
+    pump();
+
+    auto& exitWindow = openExitWindow(true);
+    const std::vector<std::string> form{"cmdClose",       "Check1",        "picNagscreen2Icon",
+                                        "txtName",        "cmdSubmit",     "txtEmail",
+                                        "txtFriendEmail", "txtFriendName", "txtMessage"};
+    ASSERT_EQ(focusedIn(exitWindow), "cmdClose");
+    EXPECT_EQ(tabCycle(exitWindow, false), form);
+    EXPECT_EQ(tabCycle(exitWindow, true), reversed(form));
+    EXPECT_EQ(tabStops(exitWindow), std::set<std::string>(form.begin(), form.end()));
+}
+
+// An access key presses only the button of the step in front, though two share it.
+TEST_F(Win32Views, AccessKeysReachOnlyTheStepInFront) {
+    auto& main = openMain();
     SetWindowTextW(at(main, frmMain::txtAge), L"50");
     press(WM_SYSCHAR, 'q');
     EXPECT_EQ(textOf(at(main, frmMain::lblQuestionNo)), "Question 1 of 6");
     press(WM_SYSCHAR, 'q');
     EXPECT_EQ(textOf(at(main, frmMain::lblQuestionNo)), "Question 2 of 6");
+}
 
-    // Enter follows the link with the focus.
-    SetFocus(at(main, frmMain::Label14));
-    press(WM_KEYDOWN, VK_RETURN);
-    EXPECT_EQ(browser.opened, std::vector<std::string>{HomePage});
+// The main window has neither a default nor a cancel button: Enter and Escape typed into the age
+// box are its typed keys, which its handler refuses.
+TEST_F(Win32Views, EnterAndEscapeInTheAgeBoxReachItsKeyHandler) {
+    auto& main = openMain();
+    const HWND age = at(main, frmMain::txtAge);
+    ASSERT_EQ(GetFocus(), age);
+    SetWindowTextW(age, L"4");
+    for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+        messages.shown.clear();
+        press(WM_KEYDOWN, key);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Only numbers are accepted"}) << key;
+        EXPECT_EQ(textOf(age), "4") << key;
+    }
 }
 
 TEST_F(Win32Views, LinksActOnOneClick) {
@@ -512,6 +601,73 @@ TEST_F(Win32Views, ExitWindowClosedFromItsOwnCloseIsDestroyedOnce) {
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_TRUE(windows.live().empty());
+}
+
+// Records the names the windows give their controls for screen readers.
+class RecordedNames final : public ui::win32::AccessibleNames {
+public:
+    RecordedNames() { replace(this); }
+    ~RecordedNames() override { replace(nullptr); }
+    RecordedNames(const RecordedNames&) = delete;
+    RecordedNames& operator=(const RecordedNames&) = delete;
+
+    bool name(HWND control, const std::wstring& name) override {
+        given[control] = name;
+        return true;
+    }
+    void forget(HWND control) override { forgotten.insert(control); }
+
+    std::map<HWND, std::wstring> given;
+    std::set<HWND> forgotten;
+};
+
+// The boxes of the refer-a-friend form are named for screen readers as on the other system, and
+// keep the name once their text is typed over; the main window, open at start-up, names nothing
+// (so COM stays unloaded until the exit window opens). The names go when the window does.
+TEST_F(Win32Views, ExitWindowsBoxesAreNamedForScreenReaders) {
+    RecordedNames names;
+    openMain();
+    EXPECT_TRUE(names.given.empty());
+    auto& exitWindow = openExitWindow(false);
+    const auto box = [&](ControlId id) { return at(exitWindow, id); };
+    const std::map<HWND, std::wstring> expected{
+        {box(frmNagScreen2::txtName), L"Your Name"},
+        {box(frmNagScreen2::txtEmail), L"Your Email Address"},
+        {box(frmNagScreen2::txtFriendName), L"Friend's Name"},
+        {box(frmNagScreen2::txtFriendEmail), L"Friend's Email Address"},
+        {box(frmNagScreen2::txtMessage), L"Your Message"}};
+    EXPECT_EQ(names.given, expected);
+    DestroyWindow(exitWindow.hwnd());
+    pump();
+    std::set<HWND> named;
+    for (const auto& [control, name] : expected) {
+        named.insert(control);
+    }
+    EXPECT_EQ(names.forgotten, named);
+}
+
+// What a screen reader asks the system for: the box's name, whatever the user typed into it.
+// Wine's annotation service takes no names (SetHwndPropStr returns E_NOTIMPL): there the test
+// ends once it has seen the system refuse, and the test above shows what the windows hand it.
+TEST_F(Win32Views, ScreenReadersReadTheNamesOfTheExitWindowsBoxes) {
+    auto& exitWindow = openExitWindow(false);
+    const HWND name = at(exitWindow, frmNagScreen2::txtName);
+    SetWindowTextW(name, L"Ann Lee");
+    if (!ui::win32::AccessibleNames::current().name(name, L"Your Name")) {
+        GTEST_SKIP() << "the system's annotation service takes no names";
+    }
+    IAccessible* accessible = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(name, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                         reinterpret_cast<void**>(&accessible)),
+              S_OK);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR read = nullptr;
+    EXPECT_EQ(accessible->get_accName(self, &read), S_OK);
+    EXPECT_EQ(std::wstring(read ? read : L""), L"Your Name");
+    SysFreeString(read);
+    accessible->Release();
 }
 
 TEST_F(Win32Views, MovingToAMonitorOfAnotherDpiLaysTheWindowOutAgain) {

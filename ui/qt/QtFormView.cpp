@@ -1,5 +1,6 @@
 #include "ui/qt/QtFormView.h"
 
+#include "forms/Keyboard.h"
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/WindowLook.h"
 
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace ui {
@@ -132,6 +135,109 @@ QPushButton* makeButton(QWidget* parent, const ControlDesign& design) {
 
 } // namespace
 
+// The window's keyboard: Tab, Shift+Tab, Enter and Escape as the window's keyboard model decides
+// them, then the characters typed into the boxes whose keys are watched.
+class QtFormView::Keys final : public QObject {
+public:
+    explicit Keys(QtFormView& view)
+        : view_(view), keyboard_(view.design_), handlers_(view.design_.controls.size()) {
+        for (const forms::ControlId control : keyboard_.tabChain()) {
+            view_.widget(control)->installEventFilter(this);
+        }
+    }
+
+    void watch(forms::ControlId box, std::function<void(std::int16_t&)> handler) {
+        handlers_.at(static_cast<std::size_t>(box)) = std::move(handler);
+        view_.widget(box)->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        const forms::ControlId control = view_.controlOf(watched);
+        if (control == forms::NoControl) {
+            return false;
+        }
+        if (const auto windowKey = windowKeyOf(key)) {
+            const forms::KeyEffect effect =
+                keyboard_.decide(*windowKey, control, [this](forms::ControlId id) {
+                    QWidget* widget = view_.widget(id);
+                    return widget->isEnabled() && widget->isVisibleTo(&view_.window_);
+                });
+            switch (effect.kind) {
+            case forms::KeyEffect::Kind::MoveFocus:
+                view_.widget(effect.control)
+                    ->setFocus(*windowKey == forms::Key::ShiftTab ? Qt::BacktabFocusReason
+                                                                  : Qt::TabFocusReason);
+                return true;
+            case forms::KeyEffect::Kind::Press:
+                static_cast<QAbstractButton*>(view_.widget(effect.control))->click();
+                return true;
+            case forms::KeyEffect::Kind::Nothing:
+                return true;
+            case forms::KeyEffect::Kind::Typed:
+                break;
+            }
+        }
+        return typed(control, key);
+    }
+
+private:
+    static std::optional<forms::Key> windowKeyOf(const QKeyEvent& key) {
+        const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+        switch (key.key()) {
+        case Qt::Key_Tab:
+            if (modifiers == Qt::NoModifier) {
+                return forms::Key::Tab;
+            }
+            [[fallthrough]];
+        case Qt::Key_Backtab:
+            if (modifiers == Qt::ShiftModifier) {
+                return forms::Key::ShiftTab;
+            }
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (modifiers == Qt::NoModifier) {
+                return forms::Key::Enter;
+            }
+            break;
+        case Qt::Key_Escape:
+            if (modifiers == Qt::NoModifier) {
+                return forms::Key::Escape;
+            }
+            break;
+        default:
+            break;
+        }
+        return std::nullopt;
+    }
+
+    // Only typed characters reach a box's handler: focus keys and editing keys that insert
+    // nothing (arrows, Home, Delete) work as usual. True when the handler dropped the key.
+    bool typed(forms::ControlId box, const QKeyEvent& key) {
+        const auto& handler = handlers_[static_cast<std::size_t>(box)];
+        if (!handler || key.text().isEmpty() || key.key() == Qt::Key_Tab ||
+            key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Delete) {
+            return false;
+        }
+        for (const QChar c : key.text()) {
+            auto code = static_cast<std::int16_t>(c.unicode());
+            handler(code);
+            if (code == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QtFormView& view_;
+    forms::Keyboard keyboard_;
+    std::vector<std::function<void(std::int16_t&)>> handlers_;
+};
+
 QtFormView::QtFormView(QWidget& window, QWidget& client, const forms::FormDesign& design,
                        QMenuBar* menuBar)
     : window_(window), design_(design) {
@@ -152,6 +258,13 @@ QtFormView::QtFormView(QWidget& window, QWidget& client, const forms::FormDesign
     for (std::size_t i = 1; i < design.tabOrder.size(); ++i) {
         QWidget::setTabOrder(widget(design.tabOrder[i - 1]), widget(design.tabOrder[i]));
     }
+    keys_ = std::make_unique<Keys>(*this);
+}
+
+QtFormView::~QtFormView() = default;
+
+void QtFormView::watchKeys(forms::ControlId box, std::function<void(std::int16_t&)> handler) {
+    keys_->watch(box, std::move(handler));
 }
 
 QObject* QtFormView::create(const ControlDesign& design, QWidget& client, QMenuBar* menuBar) {

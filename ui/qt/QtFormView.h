@@ -6,6 +6,9 @@
 
 #include <QObject>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QMenuBar;
@@ -20,6 +23,14 @@ public:
     // into `menuBar`. Sets the window's kind, caption, icon and colours, and the client's size.
     QtFormView(QWidget& window, QWidget& client, const forms::FormDesign& design,
                QMenuBar* menuBar = nullptr);
+    ~QtFormView() override;
+    QtFormView(const QtFormView&) = delete;
+    QtFormView& operator=(const QtFormView&) = delete;
+
+    // Hands each character typed into `box` to `handler` before the box takes it; a character
+    // the handler sets to 0 is dropped. Tab, Enter and Escape are typed characters only where
+    // the window's keyboard model leaves them to the box.
+    void watchKeys(forms::ControlId box, std::function<void(std::int16_t&)> handler);
 
     // The widget, menu or action that stands for a control, and the way back (NoControl for an
     // object that stands for none).
@@ -50,12 +61,15 @@ public:
     void setFocus(forms::ControlId control) override;
 
 private:
+    class Keys;
+
     QObject* create(const forms::ControlDesign& design, QWidget& client, QMenuBar* menuBar);
     QWidget* widget(forms::ControlId control) const;
 
     QWidget& window_;
     const forms::FormDesign& design_;
     std::vector<QObject*> objects_;
+    std::unique_ptr<Keys> keys_;
 };
 
 } // namespace ui

@@ -3,7 +3,6 @@
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/WindowLook.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 namespace ui {
@@ -26,14 +25,5 @@ frmAboutView::frmAboutView(forms::Services& services) {
 }
 
 frmAboutView::~frmAboutView() = default;
-
-void frmAboutView::keyPressEvent(QKeyEvent* event) {
-    // OK is the cancel button as well: Escape presses it, wherever the focus is.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        view_->control<QPushButton>(frmAbout::cmdOK)->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 } // namespace ui

@@ -21,9 +21,6 @@ public:
     forms::frmAbout& form() { return *form_; }
     const QtFormView& controls() const { return *view_; }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     std::unique_ptr<QtFormView> view_;
     std::unique_ptr<forms::frmAbout> form_;

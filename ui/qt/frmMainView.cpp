@@ -5,9 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -28,7 +26,8 @@ frmMainView::frmMainView(forms::Services& services, modHeartAttack::RiskSession&
     form_ = std::make_unique<frmMain>(*view_, services, session);
 
     connectHandlers();
-    view_->control<QLineEdit>(frmMain::txtAge)->installEventFilter(this);
+    frmMain* form = form_.get();
+    view_->watchKeys(frmMain::txtAge, [form](std::int16_t& key) { form->txtAge_KeyPress(key); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     centreOnScreen(this);
@@ -67,27 +66,6 @@ void frmMainView::connectHandlers() {
     onLink(frmMain::Label14, &frmMain::Label14_Click);
     onLink(frmMain::lblCobrand, &frmMain::lblCobrand_Click);
     onLink(frmMain::lblFullBrand, &frmMain::lblFullBrand_Click);
-}
-
-bool frmMainView::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
-        return QMainWindow::eventFilter(watched, event);
-    }
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // Only typed characters go through the filter: focus keys and editing keys that insert
-    // nothing (arrows, Home, Delete) work as usual.
-    if (key->text().isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
-        key->key() == Qt::Key_Delete) {
-        return false;
-    }
-    for (const QChar c : key->text()) {
-        auto code = static_cast<std::int16_t>(c.unicode());
-        form_->txtAge_KeyPress(code);
-        if (code == 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void frmMainView::closeEvent(QCloseEvent* event) {

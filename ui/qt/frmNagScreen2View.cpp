@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,8 +27,11 @@ frmNagScreen2View::frmNagScreen2View(forms::Services& services, QWidget* parent)
           frmNagScreen2::txtEmail, frmNagScreen2::txtName}) {
         view_->control<QWidget>(box)->installEventFilter(this);
     }
-
     frmNagScreen2* form = form_.get();
+    for (const auto box : {frmNagScreen2::txtEmail, frmNagScreen2::txtFriendEmail}) {
+        view_->watchKeys(box, [form, box](std::int16_t& key) { form->KeyPress(box, key); });
+    }
+
     connect(view_->control<QPushButton>(frmNagScreen2::Check1), &QPushButton::toggled, this,
             [form] { form->Check1_Click(); });
     connect(view_->control<ClickableLabel>(frmNagScreen2::lblGoToHome), &ClickableLabel::clicked,
@@ -75,17 +77,6 @@ bool frmNagScreen2View::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
         form_->FocusChanged(view_->controlOf(watched), type == QEvent::FocusIn);
-        return false;
-    }
-    if (type == QEvent::KeyPress) {
-        const forms::ControlId box = view_->controlOf(watched);
-        for (const QChar c : static_cast<QKeyEvent*>(event)->text()) {
-            auto code = static_cast<std::int16_t>(c.unicode());
-            form_->KeyPress(box, code);
-            if (code == 0) {
-                return true;
-            }
-        }
         return false;
     }
     return QWidget::eventFilter(watched, event);

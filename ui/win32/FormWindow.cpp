@@ -330,62 +330,53 @@ void FormWindow::endModal() {
     disabledWhileModal_.clear();
 }
 
-bool FormWindow::translateKey(const MSG& message) {
+FormWindow::KeyResult FormWindow::translateKey(const MSG& message) {
     if (message.message != WM_KEYDOWN || !hwnd_ || GetKeyState(VK_CONTROL) < 0 ||
         GetKeyState(VK_MENU) < 0) {
-        return false;
+        return KeyResult::NotMine;
     }
-    const HWND focus = GetFocus();
-    const ControlId focused = view_->controlOf(focus);
-    const ControlKind kind =
-        focused == forms::NoControl ? ControlKind::Frame : view_->designOf(focused).kind;
-    // An open drop-down list takes its keys itself.
-    if (kind == ControlKind::DropDown && SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0)) {
-        return false;
-    }
-    const auto press = [](HWND button) {
-        SendMessageW(button, BM_CLICK, 0, 0);
-        return true;
-    };
-    const auto follow = [](HWND link) {
-        SendMessageW(GetParent(link), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(link), STN_CLICKED),
-                     reinterpret_cast<LPARAM>(link));
-        return true;
-    };
+    forms::Key key{};
     switch (message.wParam) {
     case VK_TAB:
-        if (const HWND next = view_->nextInTabOrder(focus, GetKeyState(VK_SHIFT) < 0)) {
-            SetFocus(next);
-            const ControlKind nextKind = view_->designOf(view_->controlOf(next)).kind;
-            if (nextKind == ControlKind::TextBox || nextKind == ControlKind::MemoBox) {
-                SendMessageW(next, EM_SETSEL, 0, -1);
-            }
-        }
-        return true;
+        key = GetKeyState(VK_SHIFT) < 0 ? forms::Key::ShiftTab : forms::Key::Tab;
+        break;
     case VK_RETURN:
-        if (kind == ControlKind::Button) {
-            return press(focus);
-        }
-        if (kind == ControlKind::LinkLabel) {
-            return follow(focus);
-        }
-        if (kind == ControlKind::MemoBox) {
-            return false;
-        }
-        if (const HWND button = view_->defaultButton()) {
-            return press(button);
-        }
-        return false;
+        key = forms::Key::Enter;
+        break;
     case VK_ESCAPE:
-        if (const HWND button = view_->cancelButton()) {
-            return press(button);
-        }
-        return false;
-    case VK_SPACE:
-        return kind == ControlKind::LinkLabel && follow(focus);
+        key = forms::Key::Escape;
+        break;
     default:
-        return false;
+        return KeyResult::NotMine;
     }
+    const HWND focus = GetFocus();
+    // An open drop-down list takes its keys itself.
+    if (key != forms::Key::Tab && key != forms::Key::ShiftTab &&
+        view_->controlOf(focus) != forms::NoControl &&
+        view_->designOf(view_->controlOf(focus)).kind == ControlKind::DropDown &&
+        SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0)) {
+        return KeyResult::NotMine;
+    }
+    const forms::KeyEffect effect = view_->decideKey(key, focus);
+    switch (effect.kind) {
+    case forms::KeyEffect::Kind::MoveFocus: {
+        const HWND next = view_->handle(effect.control);
+        SetFocus(next);
+        const ControlKind nextKind = view_->designOf(effect.control).kind;
+        if (nextKind == ControlKind::TextBox || nextKind == ControlKind::MemoBox) {
+            SendMessageW(next, EM_SETSEL, 0, -1);
+        }
+        return KeyResult::Handled;
+    }
+    case forms::KeyEffect::Kind::Press:
+        SendMessageW(view_->handle(effect.control), BM_CLICK, 0, 0);
+        return KeyResult::Handled;
+    case forms::KeyEffect::Kind::Typed:
+        return KeyResult::Typed;
+    case forms::KeyEffect::Kind::Nothing:
+        break;
+    }
+    return KeyResult::Handled;
 }
 
 void FormWindow::unload(std::int16_t&) {}

@@ -43,11 +43,13 @@ public:
     // has closed, and returns once it is destroyed. By then this object may be gone as well.
     void showModal();
 
-    // The keys the window handles as a dialog box does: Tab and Shift+Tab move along its tab
-    // order, Enter presses the button (or link) with the focus or else the default button,
-    // Escape the cancel button, the space bar a link with the focus. True when the key was one
-    // of them; this object may be gone by then (a key may close the window).
-    bool translateKey(const MSG& message);
+    // Tab, Shift+Tab, Enter and Escape, as the window's keyboard model decides them: Handled
+    // when the focus moved or a button was pressed (this object may be gone by then: a key may
+    // close the window); Typed when the key is a typed key of the control that has the focus,
+    // to go to it as typed, past the keyboard handling of a dialog box, which would take Enter
+    // and Escape; NotMine for any other key.
+    enum class KeyResult { Handled, Typed, NotMine };
+    KeyResult translateKey(const MSG& message);
 
 protected:
     // Creates the window, hidden, with its controls: sized to the design at its DPI and centred

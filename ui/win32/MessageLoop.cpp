@@ -14,9 +14,17 @@ bool handleFormMessage(MSG& message) {
         return false;
     }
     FormWindow::Dispatching dispatching;
-    if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST &&
-        form->translateKey(message)) {
-        return true;
+    if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
+        switch (form->translateKey(message)) {
+        case FormWindow::KeyResult::Handled:
+            return true;
+        case FormWindow::KeyResult::Typed:
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+            return true;
+        case FormWindow::KeyResult::NotMine:
+            break;
+        }
     }
     return IsDialogMessageW(root, &message) != FALSE;
 }

@@ -1,5 +1,6 @@
 #include "ui/win32/Win32FormView.h"
 
+#include "ui/win32/AccessibleNames.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/WideText.h"
 
@@ -114,6 +115,14 @@ bool isMenuKind(ControlKind kind) {
            kind == ControlKind::MenuSeparator;
 }
 
+// A box is named for screen readers by the label just before it, or else by its design's name:
+// its text, which the user types over, names nothing. Other controls carry their name as their
+// window text.
+bool namedForScreenReaders(const ControlDesign& design) {
+    return (design.kind == ControlKind::TextBox || design.kind == ControlKind::MemoBox) &&
+           !design.accessibleName.empty();
+}
+
 bool isDrawnStatic(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::LinkLabel ||
            kind == ControlKind::Picture;
@@ -122,8 +131,9 @@ bool isDrawnStatic(ControlKind kind) {
 } // namespace
 
 Win32FormView::Win32FormView(HWND window, const forms::FormDesign& design)
-    : window_(window), design_(design), controls_(design.controls.size()), dpi_(windowDpi(window)),
-      fonts_(std::make_unique<FontCache>(dpi_)), icons_(std::make_unique<IconCache>()) {
+    : window_(window), design_(design), keyboard_(design), controls_(design.controls.size()),
+      dpi_(windowDpi(window)), fonts_(std::make_unique<FontCache>(dpi_)),
+      icons_(std::make_unique<IconCache>()) {
     registerFrameClass();
     for (ControlId id = 0; id < static_cast<ControlId>(controls_.size()); ++id) {
         if (isMenuKind(designOf(id).kind)) {
@@ -256,6 +266,9 @@ void Win32FormView::create(ControlId id) {
     }
     if (isDrawnStatic(design.kind)) {
         drawByView(control.window);
+    }
+    if (namedForScreenReaders(designOf(id))) {
+        AccessibleNames::current().name(control.window, toWide(design.accessibleName));
     }
 }
 
@@ -486,6 +499,11 @@ forms::ControlKind Win32FormView::kindOf(HWND control) const {
 }
 
 void Win32FormView::windowDestroyed() {
+    for (ControlId id = 0; id < static_cast<ControlId>(controls_.size()); ++id) {
+        if (namedForScreenReaders(designOf(id)) && controls_[static_cast<std::size_t>(id)].window) {
+            AccessibleNames::current().forget(controls_[static_cast<std::size_t>(id)].window);
+        }
+    }
     window_ = nullptr;
     menu_ = nullptr;
     focus_ = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "forms/FormView.h"
+#include "forms/Keyboard.h"
 #include "ui/win32/GdiCache.h"
 
 #include <windows.h>
@@ -55,15 +56,15 @@ public:
     // Draws the control's text at `points` instead of its design's size.
     void setFontSize(forms::ControlId control, double points);
 
-    // Keyboard: where Tab goes from `from` (nullptr: from no control), backwards with Shift, in
-    // the window's tab order followed by its links; nullptr when no control can take the focus.
+    // Keyboard: what Tab, Enter and Escape do in the window, decided by its keyboard model on
+    // what the user can reach now.
+    forms::KeyEffect decideKey(forms::Key key, HWND focus) const;
+    // Where Tab goes from `from` (nullptr: from no control), backwards with Shift; nullptr when
+    // no control can take the focus.
     HWND nextInTabOrder(HWND from, bool backwards) const;
     // Whether the user can reach the control: shown, switched on, in frames that are, and not
     // covered by a sibling in front of it.
     bool reachable(HWND control) const;
-    // The button Enter presses, and the one Escape presses, when the user can reach it.
-    HWND defaultButton() const;
-    HWND cancelButton() const;
 
     // The messages about the look and the focus of the window (`window` is the window itself or
     // one of its frames). True when handled, with the result in `result`.
@@ -115,7 +116,7 @@ private:
     forms::Font fontDesignOf(forms::ControlId control) const;
     HFONT fontOf(forms::ControlId control);
     forms::ControlKind kindOf(HWND control) const;
-    std::vector<forms::ControlId> tabChain() const;
+    forms::Reachable reachableControls() const;
     bool covered(HWND control) const;
     void restoreFocus();
 
@@ -131,6 +132,7 @@ private:
 
     HWND window_;
     const forms::FormDesign& design_;
+    forms::Keyboard keyboard_;
     std::vector<Control> controls_;
     HMENU menu_ = nullptr;
     int dpi_;

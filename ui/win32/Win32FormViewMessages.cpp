@@ -310,65 +310,18 @@ LRESULT Win32FormView::drawButtonText(NMCUSTOMDRAW& draw, ControlId control) {
     return CDRF_SKIPDEFAULT;
 }
 
-// The window's tab order, or where it gives none, its controls that take the focus in the order
-// of their definition; then its links from top to bottom, so that the keyboard reaches them too.
-std::vector<ControlId> Win32FormView::tabChain() const {
-    std::vector<ControlId> chain(design_.tabOrder.begin(), design_.tabOrder.end());
-    const auto count = static_cast<ControlId>(controls_.size());
-    if (chain.empty()) {
-        for (ControlId id = 0; id < count; ++id) {
-            const ControlDesign& design = designOf(id);
-            switch (design.kind) {
-            case ControlKind::Button:
-            case ControlKind::PushToggle:
-            case ControlKind::TextBox:
-            case ControlKind::MemoBox:
-            case ControlKind::DropDown:
-                chain.push_back(id);
-                break;
-            case ControlKind::Picture:
-                if (design.takesFocus) {
-                    chain.push_back(id);
-                }
-                break;
-            default:
-                break;
-            }
-        }
-    }
-    std::vector<std::pair<RECT, ControlId>> links;
-    for (ControlId id = 0; id < count; ++id) {
-        if (designOf(id).kind == ControlKind::LinkLabel &&
-            std::find(chain.begin(), chain.end(), id) == chain.end()) {
-            RECT place{};
-            GetWindowRect(handle(id), &place);
-            links.emplace_back(place, id);
-        }
-    }
-    // The links as the eye meets them: top to bottom, left to right.
-    std::sort(links.begin(), links.end(), [](const auto& a, const auto& b) {
-        return a.first.top != b.first.top ? a.first.top < b.first.top : a.first.left < b.first.left;
-    });
-    for (const auto& link : links) {
-        chain.push_back(link.second);
-    }
-    return chain;
+forms::Reachable Win32FormView::reachableControls() const {
+    return [this](ControlId control) { return reachable(handle(control)); };
+}
+
+forms::KeyEffect Win32FormView::decideKey(forms::Key key, HWND focus) const {
+    return keyboard_.decide(key, controlOf(focus), reachableControls());
 }
 
 HWND Win32FormView::nextInTabOrder(HWND from, bool backwards) const {
-    const std::vector<ControlId> chain = tabChain();
-    const auto count = static_cast<int>(chain.size());
-    const auto at = std::find(chain.begin(), chain.end(), controlOf(from));
-    int position =
-        at == chain.end() ? (backwards ? count : -1) : static_cast<int>(at - chain.begin());
-    for (int step = 0; step < count; ++step) {
-        position = (position + (backwards ? count - 1 : 1)) % count;
-        const HWND next = handle(chain[static_cast<std::size_t>(position)]);
-        if (reachable(next)) {
-            return next;
-        }
-    }
-    return nullptr;
+    const ControlId next =
+        keyboard_.nextInTabChain(controlOf(from), backwards, reachableControls());
+    return next == forms::NoControl ? nullptr : handle(next);
 }
 
 bool Win32FormView::reachable(HWND control) const {
@@ -400,24 +353,6 @@ bool Win32FormView::covered(HWND control) const {
         }
     }
     return false;
-}
-
-HWND Win32FormView::defaultButton() const {
-    for (ControlId id = 0; id < static_cast<ControlId>(controls_.size()); ++id) {
-        if (designOf(id).defaultButton && reachable(handle(id))) {
-            return handle(id);
-        }
-    }
-    return nullptr;
-}
-
-HWND Win32FormView::cancelButton() const {
-    for (ControlId id = 0; id < static_cast<ControlId>(controls_.size()); ++id) {
-        if (designOf(id).cancelButton && reachable(handle(id))) {
-            return handle(id);
-        }
-    }
-    return nullptr;
 }
 
 void Win32FormView::restoreFocus() {

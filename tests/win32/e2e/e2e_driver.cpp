@@ -5,6 +5,7 @@
 //   e2e_driver PROGRAM.EXE BROWSER_LOG
 //
 // BROWSER_LOG is the file (as a Windows path) the stand-in browser appends every address to.
+#include "forms/frmAbout.h"
 #include "forms/frmMain.h"
 #include "forms/frmNagScreen2.h"
 #include "links/modHelp.h"
@@ -302,6 +303,39 @@ std::chrono::year_month_day today() {
 
 const std::string Caption(platform::WindowCaption);
 
+// The name of the control of `design` that has the focus in `window`.
+std::string focusedName(const Program& program, const forms::FormDesign& design) {
+    const HWND focus = focusOf(program);
+    const int id = GetDlgCtrlID(focus) - FirstControlId;
+    if (!focus || id < 0 || id >= static_cast<int>(design.controls.size())) {
+        return "(none of the window's)";
+    }
+    return std::string(design.controls[static_cast<std::size_t>(id)].name);
+}
+
+// Presses Tab (Shift+Tab, `backwards`) once for each control of `order`, whose first has the
+// focus, and expects the focus to go round them in turn and back to the first.
+void expectTabCycle(const Program& program, const forms::FormDesign& design,
+                    std::vector<std::string> order, bool backwards) {
+    ASSERT_FALSE(order.empty());
+    ASSERT_EQ(focusedName(program, design), order.front()) << design.name;
+    if (backwards) {
+        std::reverse(order.begin() + 1, order.end());
+    }
+    order.push_back(order.front());
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        if (backwards) {
+            sendKeys(
+                {key(VK_SHIFT, false), key(VK_TAB, false), key(VK_TAB, true), key(VK_SHIFT, true)});
+        } else {
+            press(VK_TAB);
+        }
+        EXPECT_TRUE(waitFor([&] { return focusedName(program, design) == order[i]; }))
+            << design.name << (backwards ? ", Shift+Tab " : ", Tab ") << i << ": expected "
+            << order[i] << ", the focus is on " << focusedName(program, design);
+    }
+}
+
 // The first start writes today's date without asking; the user types a wrong age three ways,
 // takes the quiz, opens the About box and a page, a second copy is refused; then the exit window
 // refuses the untouched form, sends a referral and ends the program.
@@ -322,6 +356,14 @@ TEST(WindowsProgram, AWholeRunAsTheUserHasIt) {
     answerBox(run, "Only numbers are accepted", main);
     EXPECT_EQ(textOf(age), "4");
     EXPECT_TRUE(waitFor([&] { return focusOf(run) == age; }));
+    // The window has neither a default nor a cancel button: Enter and Escape are typed keys of
+    // the box, refused alike.
+    for (const WORD typed : {VK_RETURN, VK_ESCAPE}) {
+        press(typed);
+        answerBox(run, "Only numbers are accepted", main);
+        EXPECT_EQ(textOf(age), "4");
+        EXPECT_TRUE(waitFor([&] { return focusOf(run) == age; }));
+    }
     press(VK_BACK);
     pressAlt('Q');
     answerBox(run, "Please enter your age", main);
@@ -423,6 +465,61 @@ TEST(WindowsProgram, AWholeRunAsTheUserHasIt) {
     PostMessageW(control(exitWindow, frmNagScreen2::cmdClose), BM_CLICK, 0, 0);
     EXPECT_EQ(run.exitStatus(), 0);
     EXPECT_EQ(storedReminderDate(), modUpdateReminder::ReminderDateText(today()));
+}
+
+// Tab and Shift+Tab go round each window's focus order, and nothing else: no label, link or
+// frame, nor a control of a covered step.
+TEST(WindowsProgram, TabGoesRoundEachWindowsFocusOrder) {
+    storeReminderDate(today());
+    Program run;
+    HWND main = run.window(Caption);
+    ASSERT_NE(main, nullptr) << "no main window";
+    bringToFront(main);
+    const forms::FormDesign& mainDesign = frmMain::Design();
+    const std::vector<std::string> details{"txtAge", "cboSex", "cmdNext"};
+    expectTabCycle(run, mainDesign, details, false);
+    expectTabCycle(run, mainDesign, details, true);
+
+    type("50");
+    pressAlt('Q');
+    HWND questionNo = control(main, frmMain::lblQuestionNo);
+    ASSERT_TRUE(waitFor([&] { return textOf(questionNo) == "Question 1 of 6"; }));
+    const std::vector<std::string> questions{"cboAnswer_Option", "cmdNextQuestion"};
+    expectTabCycle(run, mainDesign, questions, false);
+    expectTabCycle(run, mainDesign, questions, true);
+    for (int question = 1; question <= 6; ++question) {
+        const std::string before = textOf(questionNo);
+        pressAlt('Q');
+        waitFor([&] { return textOf(questionNo) != before; });
+    }
+    ASSERT_TRUE(waitFor([&] { return focusedName(run, mainDesign) == "cmdMain"; }))
+        << focusedName(run, mainDesign);
+    expectTabCycle(run, mainDesign, {"cmdMain"}, false);
+
+    PostMessageW(main, WM_COMMAND, FirstControlId + frmMain::mnuAbout, 0);
+    HWND about = run.window(Caption, main);
+    ASSERT_NE(about, nullptr) << "no About box";
+    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == about; }));
+    expectTabCycle(run, forms::frmAbout::Design(), {"cmdOK"}, false);
+    expectTabCycle(run, forms::frmAbout::Design(), {"cmdOK"}, true);
+    press(VK_ESCAPE);
+    ASSERT_TRUE(waitFor([&] { return !IsWindow(about); }));
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    HWND exitWindow = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        exitWindow = run.window(Caption);
+        return exitWindow && !IsWindow(main);
+    })) << "no exit window";
+    bringToFront(exitWindow);
+    const std::vector<std::string> form{"cmdClose",       "Check1",        "picNagscreen2Icon",
+                                        "txtName",        "cmdSubmit",     "txtEmail",
+                                        "txtFriendEmail", "txtFriendName", "txtMessage"};
+    expectTabCycle(run, frmNagScreen2::Design(), form, false);
+    expectTabCycle(run, frmNagScreen2::Design(), form, true);
+
+    PostMessageW(control(exitWindow, frmNagScreen2::cmdClose), BM_CLICK, 0, 0);
+    EXPECT_EQ(run.exitStatus(), 0);
 }
 
 // Fifteen days after the stored date, the program asks before its main window opens; either
