@@ -62,7 +62,9 @@ void frmMain::cmdNext_Click() {
     if (!ValidateAge()) {
         return;
     }
-    session_.Start(validatedAge_, view_.text(cboSex));
+    // The list holds "Male" and "Female"; the engine scores anything but "Male" as female.
+    session_.Start(validatedAge_, view_.text(cboSex) == "Male" ? modHeartAttack::Sex::Male
+                                                               : modHeartAttack::Sex::Female);
     cmdNextQuestion_Click();
     bringStepToFront(Questions);
     view_.setFocus(cboAnswer_Option);

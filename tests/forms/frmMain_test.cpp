@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, WholePass) {
 
     expectInFront(frmMain::Questions);
     EXPECT_EQ(session.Age(), 45);
-    EXPECT_EQ(session.Sex(), "Female");
+    EXPECT_EQ(session.Sex(), modHeartAttack::Sex::Female);
     EXPECT_EQ(shown(frmMain::lblQuestionNo), "Question 1 of 6");
     EXPECT_EQ(shown(frmMain::lblQuestion), "1. Are you a smoker?");
     EXPECT_EQ(view[frmMain::cboAnswer_Option].items, (std::vector<std::string>{"Yes", "No"}));
