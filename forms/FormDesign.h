@@ -10,6 +10,11 @@
 
 namespace forms {
 
+// Each window lists its controls once, as X(identifier, "name"), and makes its enum of controls
+// and their names from that list with these.
+#define FORMS_CONTROL_ID(id, name) id,
+#define FORMS_CONTROL_NAME(id, name) std::string_view{name},
+
 // A control of a window, as its index in the window's table of controls.
 using ControlId = int;
 inline constexpr ControlId TheWindow = -1;

@@ -146,10 +146,7 @@ inline forms::frmMain& FakeWindowFactory::ShowMainWindow(modHeartAttack::RiskSes
     mainWindow.reset();
     mainView = std::make_unique<FakeFormView>(forms::frmMain::Design());
     mainWindow = std::make_unique<forms::frmMain>(*mainView, services(), session);
-    mainView->onClose = [this] {
-        std::int16_t cancel = 0;
-        mainWindow->Form_Unload(cancel);
-    };
+    mainView->onClose = [this] { mainWindow->Form_Unload(); };
     mainWindow->Form_Load();
     return *mainWindow;
 }

@@ -91,9 +91,8 @@ bool frmMainView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMainView::closeEvent(QCloseEvent* event) {
-    std::int16_t cancel = 0;
-    form_->Form_Unload(cancel);
-    event->setAccepted(cancel == 0);
+    form_->Form_Unload();
+    event->accept();
 }
 
 } // namespace ui

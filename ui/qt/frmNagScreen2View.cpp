@@ -60,9 +60,8 @@ void frmNagScreen2View::fitTitle() {
 }
 
 void frmNagScreen2View::closeEvent(QCloseEvent* event) {
-    std::int16_t cancel = 0;
-    form_->Form_Unload(cancel);
-    event->setAccepted(cancel == 0);
+    form_->Form_Unload();
+    event->accept();
 }
 
 bool frmNagScreen2View::eventFilter(QObject* watched, QEvent* event) {
@@ -74,14 +73,15 @@ bool frmNagScreen2View::eventFilter(QObject* watched, QEvent* event) {
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
             return false;
         }
-        form_->FocusChanged(view_->controlOf(watched), type == QEvent::FocusIn);
+        form_->Handle(view_->controlOf(watched),
+                      type == QEvent::FocusIn ? forms::Event::GotFocus : forms::Event::LostFocus);
         return false;
     }
     if (type == QEvent::KeyPress) {
         const forms::ControlId box = view_->controlOf(watched);
         for (const QChar c : static_cast<QKeyEvent*>(event)->text()) {
             auto code = static_cast<std::int16_t>(c.unicode());
-            form_->KeyPress(box, code);
+            form_->Handle(box, forms::Event::KeyPress, code);
             if (code == 0) {
                 return true;
             }
