@@ -77,6 +77,7 @@ const FormDesign& frmAbout::Design() {
         .back = Purple,
         .controls = controls,
         .tabOrder = {},
+        .firstFocus = cmdOK,
     };
     return design;
 }

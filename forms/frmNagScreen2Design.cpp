@@ -139,6 +139,10 @@ const FormDesign& frmNagScreen2::Design() {
             ControlDesign title = label(ControlNames[lblNagScreen2Caption], TheWindow,
                                         {1080, 240, 720, 435}, Font{"MS Sans Serif", 18}, "ABC");
             title.autoSize = true;
+            // A long title runs under the promotion panel rather than over it, and where the
+            // system's stand-in for its font is wider, it is set smaller to end before the panel.
+            title.stacksUnder = C::Frame6;
+            title.endsBefore = C::Frame6;
             return title;
         }(),
     };
@@ -155,6 +159,7 @@ const FormDesign& frmNagScreen2::Design() {
         .back = White,
         .controls = controls,
         .tabOrder = tabOrder,
+        .firstFocus = cmdClose,
     };
     return design;
 }
