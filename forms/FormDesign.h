@@ -10,6 +10,11 @@
 
 namespace forms {
 
+// Each window lists its controls once, as X(identifier, "name"), and makes its enum of controls
+// and their names from that list with these.
+#define FORMS_CONTROL_ID(id, name) id,
+#define FORMS_CONTROL_NAME(id, name) std::string_view{name},
+
 // A control of a window, as its index in the window's table of controls.
 using ControlId = int;
 inline constexpr ControlId TheWindow = -1;
@@ -102,7 +107,16 @@ struct ControlDesign {
     std::string accessibleName{};        // for a control whose text does not name it
     std::string accessibleDescription{}; // what it is for, where its text does not say
     ControlId labelFor = NoControl;      // the box this label names for assistive tools
+    // Lies below this sibling in the stacking order, whatever their order of definition.
+    ControlId stacksUnder = NoControl;
+    // A label that sizes itself to its text and must end before this sibling: where the system's
+    // stand-in for its font runs wider than the designed one, the font is made smaller, a point
+    // at a time down to SmallestFittedPoints, until the label ends FittedGapPixels before it.
+    ControlId endsBefore = NoControl;
 };
+
+inline constexpr double SmallestFittedPoints = 10;
+inline constexpr int FittedGapPixels = 4;
 
 enum class Border {
     FixedSingle, // fixed size, minimise button, close box
@@ -121,6 +135,9 @@ struct FormDesign {
     std::span<const ControlDesign> controls;
     // The order in which Tab moves the focus.
     std::span<const ControlId> tabOrder;
+    // The control that has the focus when the window opens; NoControl for the first of the tab
+    // order.
+    ControlId firstFocus = NoControl;
 };
 
 // The largest size of the application's icon that fits into a square of `side` pixels (`side`

@@ -4,7 +4,7 @@
 
 namespace forms {
 
-frmAbout::frmAbout(FormView& view, Services& services) : Form(view, services) {}
+frmAbout::frmAbout(FormView& view, Services& services) : RoutedForm(view, services) {}
 
 void frmAbout::cmdOK_Click() noexcept {
     try {

@@ -39,28 +39,29 @@ ControlDesign link(std::string_view name, Twips place, std::string caption,
 
 const FormDesign& frmAbout::Design() {
     static const std::array<ControlDesign, ControlCount> controls{
-        ControlDesign{.name = "picIcon",
+        ControlDesign{.name = ControlNames[picIcon],
                       .kind = ControlKind::Picture,
                       .place = {210, 210, 720, 720},
                       .accessibleName = "Program icon"},
-        ControlDesign{.name = "cmdOK",
+        ControlDesign{.name = ControlNames[cmdOK],
                       .kind = ControlKind::Button,
                       .place = {5670, 3015, 1320, 420},
                       .font = BoxFont,
                       .caption = "OK",
                       .defaultButton = true,
                       .cancelButton = true},
-        ControlDesign{.name = "Line2", .kind = ControlKind::Line, .place = {210, 1950, 6780, 30}},
-        link("lblHomePage", {1140, 1575, 3840, 195},
+        ControlDesign{
+            .name = ControlNames[Line2], .kind = ControlKind::Line, .place = {210, 1950, 6780, 30}},
+        link(ControlNames[lblHomePage], {1140, 1575, 3840, 195},
              "Click here to visit https://" + std::string(modHelp::ForumHostName), OpensInBrowser),
-        text("Label3", {210, 2130, 6780, 390}, verdana(8.25, true), Yellow,
+        text(ControlNames[Label3], {210, 2130, 6780, 390}, verdana(8.25, true), Yellow,
              "Home Business Opportunity. Start your own Internet business and make money online. "
              "Get this software fully branded for your website."),
-        link("lblCoBrand", {210, 2610, 2235, 195}, "Click here for more details.",
+        link(ControlNames[lblCoBrand], {210, 2610, 2235, 195}, "Click here for more details.",
              "How to get this software fully branded for your website. " + OpensInBrowser),
-        text("Label2", {1140, 210, 5850, 285}, verdana(12, true), Yellow,
+        text(ControlNames[Label2], {1140, 210, 5850, 285}, verdana(12, true), Yellow,
              std::string(platform::WindowCaption)),
-        text("Label1", {1140, 645, 5850, 780}, BoxFont, White,
+        text(ControlNames[Label1], {1140, 645, 5850, 780}, BoxFont, White,
              "Ravoz Heart Attack Risk Calculator is an easy to use health software that "
              "calculates your risk of having a heart attack in the next ten years based on "
              "certain values. This software can be used as a diagnostic tool to take precautions "
@@ -76,8 +77,19 @@ const FormDesign& frmAbout::Design() {
         .back = Purple,
         .controls = controls,
         .tabOrder = {},
+        .firstFocus = cmdOK,
     };
     return design;
+}
+
+std::span<const Route<frmAbout>> frmAbout::Routes() {
+    using W = frmAbout;
+    static constexpr Route<W> routes[] = {
+        onClick<W>(cmdOK, &W::cmdOK_Click),
+        onClick<W>(lblHomePage, &W::lblHomePage_Click),
+        onClick<W>(lblCoBrand, &W::lblCoBrand_Click),
+    };
+    return routes;
 }
 
 } // namespace forms

@@ -13,7 +13,7 @@ constexpr std::int16_t Backspace = 8;
 } // namespace
 
 frmMain::frmMain(FormView& view, Services& services, modHeartAttack::RiskSession& session)
-    : Form(view, services), session_(session) {}
+    : RoutedForm(view, services), session_(session) {}
 
 void frmMain::Form_Load() {
     view_.addListItem(cboSex, "Male");
@@ -24,7 +24,7 @@ void frmMain::Form_Load() {
 }
 
 // However the main window closes, the exit window takes over; the main window is then destroyed.
-void frmMain::Form_Unload(std::int16_t& /*cancel*/) {
+void frmMain::Form_Unload() {
     // When the user has just closed this window, the focus passes on to the exit window, as it
     // would to the program's next window, so that Enter presses its Exit button; closed from
     // outside (a taskbar, another program) it leaves the focus where it is.
@@ -62,7 +62,9 @@ void frmMain::cmdNext_Click() {
     if (!ValidateAge()) {
         return;
     }
-    session_.Start(validatedAge_, view_.text(cboSex));
+    // The list holds "Male" and "Female"; the engine scores anything but "Male" as female.
+    session_.Start(validatedAge_, view_.text(cboSex) == "Male" ? modHeartAttack::Sex::Male
+                                                               : modHeartAttack::Sex::Female);
     cmdNextQuestion_Click();
     bringStepToFront(Questions);
     view_.setFocus(cboAnswer_Option);

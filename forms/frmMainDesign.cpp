@@ -79,50 +79,52 @@ ControlDesign menu(std::string_view name, ControlId parent, std::string caption,
 const FormDesign& frmMain::Design() {
     using C = frmMain;
     static const std::array<ControlDesign, ControlCount> controls{
-        ControlDesign{.name = "fraFullBrand",
+        ControlDesign{.name = ControlNames[fraFullBrand],
                       .kind = ControlKind::Frame,
                       .place = {150, 3900, 9300, 960},
                       .back = Colour::buttonFace(),
                       .accessibleName = "Branding offer"},
-        brand("lblCobrand",
+        brand(ControlNames[lblCobrand],
               "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
               "Put your site's name &&  link here. See \"Help\" for details.    Click Here for "
               "more info on co-branding."),
-        brand("lblFullBrand",
+        brand(ControlNames[lblFullBrand],
               "Home Business Opportunity. Start your own Internet business and make money online. "
               "Get this software fully branded for your website. Click here for more details."),
 
-        step("fraStep(2)", "Result"),
-        button("cmdMain", C::fraStep2, {210, 2250, 3000, 510}, "&Main Screen"),
-        label("lblCaptionlblCaption(0)", C::fraStep2, {210, 390, 8880, 780},
+        step(ControlNames[fraStep2], "Result"),
+        button(ControlNames[cmdMain], C::fraStep2, {210, 2250, 3000, 510}, "&Main Screen"),
+        label(ControlNames[lblCaptionlblCaption0], C::fraStep2, {210, 390, 8880, 780},
               "Ravoz Free Heart Attack Risk Calculator aims to act as a guideline in helping you "
               "know about your heart attack risks. Take preventive measures if you are in the "
               "high risk zone."),
         [] {
             ControlDesign result =
-                label("lblResult", C::fraStep2, {210, 1260, 8880, 750}, "Label1");
+                label(ControlNames[lblResult], C::fraStep2, {210, 1260, 8880, 750}, "Label1");
             result.accessibleDescription = "Your risk of a heart attack in the next ten years";
             return result;
         }(),
 
-        step("fraStep(1)", "Questions"),
-        list("cboAnswer_Option", C::fraStep1, {210, 1590, 2400, 390}),
-        button("cmdNextQuestion", C::fraStep1, {210, 2250, 3000, 510}, "Next &Question"),
+        step(ControlNames[fraStep1], "Questions"),
+        list(ControlNames[cboAnswer_Option], C::fraStep1, {210, 1590, 2400, 390}),
+        button(ControlNames[cmdNextQuestion], C::fraStep1, {210, 2250, 3000, 510},
+               "Next &Question"),
         [] {
             // The question on show names the answer box, whichever question it is.
             ControlDesign question =
-                label("lblQuestion", C::fraStep1, {210, 780, 8880, 660},
+                label(ControlNames[lblQuestion], C::fraStep1, {210, 780, 8880, 660},
                       "6. Does your doctor think that you suffer from left ventricular "
                       "hypertrophy?");
             question.labelFor = C::cboAnswer_Option;
             return question;
         }(),
-        label("lblQuestionNo", C::fraStep1, {210, 390, 8880, 330}, "Question No"),
+        label(ControlNames[lblQuestionNo], C::fraStep1, {210, 390, 8880, 330}, "Question No"),
 
-        step("fraStep(0)", "Personal Details"),
-        button("cmdNext", C::fraStep0, {4500, 1890, 4500, 510}, "Take the Heart Attack Risk &Quiz"),
-        list("cboSex", C::fraStep0, {1950, 2190, 1800, 390}),
-        ControlDesign{.name = "txtAge",
+        step(ControlNames[fraStep0], "Personal Details"),
+        button(ControlNames[cmdNext], C::fraStep0, {4500, 1890, 4500, 510},
+               "Take the Heart Attack Risk &Quiz"),
+        list(ControlNames[cboSex], C::fraStep0, {1950, 2190, 1800, 390}),
+        ControlDesign{.name = ControlNames[txtAge],
                       .kind = ControlKind::TextBox,
                       .parent = C::fraStep0,
                       .place = {1950, 1650, 1800, 390},
@@ -133,26 +135,26 @@ const FormDesign& frmMain::Design() {
                           "Your age in years, from " +
                           std::to_string(modHeartAttack::RiskTables::FirstAge) + " to " +
                           std::to_string(modHeartAttack::RiskTables::LastAge)},
-        label("lblCaptionlblCaption(1)", C::fraStep0, {210, 930, 8880, 540},
+        label(ControlNames[lblCaptionlblCaption1], C::fraStep0, {210, 930, 8880, 540},
               "Follow the questions and know in advance if you need to take precautions with "
               "respect to your health."),
-        label("lblCaption(0)", C::fraStep0, {210, 360, 8880, 540},
+        label(ControlNames[lblCaption0], C::fraStep0, {210, 360, 8880, 540},
               "Ravoz Free Heart Attack Risk Calculator is a simple health tool that calculates "
               "your risk of having a heart attack based on your lifestyle."),
         [] {
             ControlDesign enterAge =
-                label("lblLabel(0)", C::fraStep0, {210, 1680, 1650, 330}, "Enter Age");
+                label(ControlNames[lblLabel0], C::fraStep0, {210, 1680, 1650, 330}, "Enter Age");
             enterAge.labelFor = C::txtAge;
             return enterAge;
         }(),
         [] {
             ControlDesign selectSex =
-                label("lblLabel(1)", C::fraStep0, {210, 2220, 1650, 330}, "Select Sex");
+                label(ControlNames[lblLabel1], C::fraStep0, {210, 2220, 1650, 330}, "Select Sex");
             selectSex.labelFor = C::cboSex;
             return selectSex;
         }(),
 
-        ControlDesign{.name = "Label14",
+        ControlDesign{.name = ControlNames[Label14],
                       .kind = ControlKind::LinkLabel,
                       .place = {150, 90, 9300, 510},
                       .font = LinkFont,
@@ -163,20 +165,21 @@ const FormDesign& frmMain::Design() {
                       .align = Align::Centre,
                       .accessibleDescription = OpensInBrowser},
 
-        menu("mnuFile", TheWindow, "&File", ControlKind::Menu),
-        menu("mnuExit", C::mnuFile, "E&xit"),
-        menu("mnuHelp", TheWindow, "&Help", ControlKind::Menu),
-        menu("mnuOnline", C::mnuHelp, "&Online Help"),
-        menu("mnuVisit", C::mnuHelp, "&Visit Us Online"),
-        menu("mnuSep1", C::mnuHelp, "-", ControlKind::MenuSeparator),
-        menu("mnuUpdate", C::mnuHelp, "Check for Software &Update"),
-        menu("mnuSep2", C::mnuHelp, "-", ControlKind::MenuSeparator),
-        menu("mnuAbout", C::mnuHelp, "&About Software"),
-        menu("mnuDonate", TheWindow, "&Donate"),
+        menu(ControlNames[mnuFile], TheWindow, "&File", ControlKind::Menu),
+        menu(ControlNames[mnuExit], C::mnuFile, "E&xit"),
+        menu(ControlNames[mnuHelp], TheWindow, "&Help", ControlKind::Menu),
+        menu(ControlNames[mnuOnline], C::mnuHelp, "&Online Help"),
+        menu(ControlNames[mnuVisit], C::mnuHelp, "&Visit Us Online"),
+        menu(ControlNames[mnuSep1], C::mnuHelp, "-", ControlKind::MenuSeparator),
+        menu(ControlNames[mnuUpdate], C::mnuHelp, "Check for Software &Update"),
+        menu(ControlNames[mnuSep2], C::mnuHelp, "-", ControlKind::MenuSeparator),
+        menu(ControlNames[mnuAbout], C::mnuHelp, "&About Software"),
+        menu(ControlNames[mnuDonate], TheWindow, "&Donate"),
         // Switched off for good: the offer stays reachable from the branding label and the About
         // box.
         [] {
-            ControlDesign makeMoney = menu("mnuMakeMoney", TheWindow, "Make Money &Online");
+            ControlDesign makeMoney =
+                menu(ControlNames[mnuMakeMoney], TheWindow, "Make Money &Online");
             makeMoney.visible = false;
             return makeMoney;
         }(),
@@ -195,6 +198,27 @@ const FormDesign& frmMain::Design() {
         .tabOrder = tabOrder,
     };
     return design;
+}
+
+std::span<const Route<frmMain>> frmMain::Routes() {
+    using W = frmMain;
+    static constexpr Route<W> routes[] = {
+        onKeyPress<W>(txtAge, &W::txtAge_KeyPress),
+        onClick<W>(cmdNext, &W::cmdNext_Click),
+        onClick<W>(cmdNextQuestion, &W::cmdNextQuestion_Click),
+        onClick<W>(cmdMain, &W::cmdMain_Click),
+        onClick<W>(mnuExit, &W::mnuExit_Click),
+        onClick<W>(mnuOnline, &W::mnuOnline_Click),
+        onClick<W>(mnuVisit, &W::mnuVisit_Click),
+        onClick<W>(mnuUpdate, &W::mnuUpdate_Click),
+        onClick<W>(mnuAbout, &W::mnuAbout_Click),
+        onClick<W>(mnuDonate, &W::mnuDonate_Click),
+        onClick<W>(mnuMakeMoney, &W::mnuMakeMoney_Click),
+        onClick<W>(Label14, &W::Label14_Click),
+        onClick<W>(lblCobrand, &W::lblCobrand_Click),
+        onClick<W>(lblFullBrand, &W::lblFullBrand_Click),
+    };
+    return routes;
 }
 
 } // namespace forms

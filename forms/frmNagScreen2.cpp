@@ -38,7 +38,7 @@ const std::array<std::string, 4>& frmNagScreen2::SupportAppeals() {
     return appeals;
 }
 
-frmNagScreen2::frmNagScreen2(FormView& view, Services& services) : Form(view, services) {}
+frmNagScreen2::frmNagScreen2(FormView& view, Services& services) : RoutedForm(view, services) {}
 
 void frmNagScreen2::Form_Load() {
     view_.setCaption(platform::WindowCaption);
@@ -56,7 +56,7 @@ void frmNagScreen2::Form_Load() {
     view_.makeTopmost();
 }
 
-void frmNagScreen2::Form_Unload(std::int16_t& /*cancel*/) {
+void frmNagScreen2::Form_Unload() {
     // Ending the application closes this window again while it is closing; that second close
     // just goes through.
     if (unloading_) {
@@ -147,36 +147,6 @@ void frmNagScreen2::refuseBlank(std::int16_t& keyAscii, Control box) {
     showError("Email Address Cannot Contain Space");
     keyAscii = 0;
     view_.setFocus(box);
-}
-
-void frmNagScreen2::FocusChanged(ControlId control, bool got) {
-    struct Handlers {
-        Control box;
-        void (frmNagScreen2::*gotFocus)();
-        void (frmNagScreen2::*lostFocus)();
-    };
-    static constexpr Handlers handlers[] = {
-        {txtName, &frmNagScreen2::txtName_GotFocus, &frmNagScreen2::txtName_LostFocus},
-        {txtEmail, &frmNagScreen2::txtEmail_GotFocus, &frmNagScreen2::txtEmail_LostFocus},
-        {txtFriendName, &frmNagScreen2::txtFriendName_GotFocus,
-         &frmNagScreen2::txtFriendName_LostFocus},
-        {txtFriendEmail, &frmNagScreen2::txtFriendEmail_GotFocus,
-         &frmNagScreen2::txtFriendEmail_LostFocus},
-        {txtMessage, &frmNagScreen2::txtMessage_GotFocus, &frmNagScreen2::txtMessage_LostFocus},
-    };
-    for (const Handlers& h : handlers) {
-        if (h.box == control) {
-            (this->*(got ? h.gotFocus : h.lostFocus))();
-        }
-    }
-}
-
-void frmNagScreen2::KeyPress(ControlId control, std::int16_t& keyAscii) {
-    if (control == txtEmail) {
-        txtEmail_KeyPress(keyAscii);
-    } else if (control == txtFriendEmail) {
-        txtFriendEmail_KeyPress(keyAscii);
-    }
 }
 
 void frmNagScreen2::cmdSubmit_Click() {

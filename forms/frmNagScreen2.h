@@ -8,40 +8,47 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+// The window's controls, in the order of its definition: the identifier of each and its name as
+// the definition writes it. The enum, the names and the design table all follow this list.
+#define FRMNAGSCREEN2_CONTROLS(X)                                                                  \
+    X(Frame6, "Frame6")                                                                            \
+    X(lblGoToHome, "lblGoToHome")                                                                  \
+    X(Label3, "Label3")                                                                            \
+    X(Frame2, "Frame2")                                                                            \
+    X(txtMessage, "txtMessage")                                                                    \
+    X(txtFriendName, "txtFriendName")                                                              \
+    X(txtFriendEmail, "txtFriendEmail")                                                            \
+    X(txtEmail, "txtEmail")                                                                        \
+    X(cmdSubmit, "cmdSubmit")                                                                      \
+    X(txtName, "txtName")                                                                          \
+    X(cmdClose, "cmdClose")                                                                        \
+    X(Check1, "Check1")                                                                            \
+    X(picNagscreen2Icon, "picNagscreen2Icon")                                                      \
+    X(Label2, "Label2")                                                                            \
+    X(lblNagScreen2Caption, "lblNagScreen2Caption")
 
 namespace forms {
 
-class frmNagScreen2 final : public Form {
+class frmNagScreen2 final : public RoutedForm<frmNagScreen2> {
 public:
     // The controls, in the order of the window's definition.
-    enum Control : ControlId {
-        Frame6,
-        lblGoToHome,
-        Label3,
-        Frame2,
-        txtMessage,
-        txtFriendName,
-        txtFriendEmail,
-        txtEmail,
-        cmdSubmit,
-        txtName,
-        cmdClose,
-        Check1,
-        picNagscreen2Icon,
-        Label2,
-        lblNagScreen2Caption,
-        ControlCount
-    };
+    enum Control : ControlId { FRMNAGSCREEN2_CONTROLS(FORMS_CONTROL_ID) ControlCount };
+    static constexpr std::array<std::string_view, ControlCount> ControlNames{
+        FRMNAGSCREEN2_CONTROLS(FORMS_CONTROL_NAME)};
 
     static const FormDesign& Design();
+    // Which handler answers which event of which control.
+    static std::span<const Route<frmNagScreen2>> Routes();
     // The four appeals Label2 may show, one picked at random when the window loads.
     static const std::array<std::string, 4>& SupportAppeals();
 
     frmNagScreen2(FormView& view, Services& services);
 
     // Handlers, one for each control event.
-    void Form_Load();
-    void Form_Unload(std::int16_t& cancel);
+    void Form_Load() override;
+    void Form_Unload() override;
     void Check1_Click();
     void lblGoToHome_Click();
     void cmdClose_Click();
@@ -59,11 +66,6 @@ public:
     void txtEmail_KeyPress(std::int16_t& keyAscii);
     void txtFriendEmail_KeyPress(std::int16_t& keyAscii);
     void cmdSubmit_Click();
-
-    // What a front-end hands on: a control of the window got or lost the focus, or a character
-    // was typed into it. Runs that control's handler; controls without one are left alone.
-    void FocusChanged(ControlId control, bool got);
-    void KeyPress(ControlId control, std::int16_t& keyAscii);
 
     // What the form handed over on its last press, and the address it built.
     modTellAFriend::Referral referral;

@@ -71,11 +71,11 @@ std::string promotionText() {
 const FormDesign& frmNagScreen2::Design() {
     using C = frmNagScreen2;
     static const std::array<ControlDesign, ControlCount> controls{
-        panel("Frame6", {7320, 120, 3735, 4575}, "Download Ziroru Softwares"),
+        panel(ControlNames[Frame6], {7320, 120, 3735, 4575}, "Download Ziroru Softwares"),
         [] {
             ControlDesign link =
-                label("lblGoToHome", C::Frame6, {75, 4250, 3585, 210}, verdana(9, true, true),
-                      "Click Here To Visit Ziroru Softwares");
+                label(ControlNames[lblGoToHome], C::Frame6, {75, 4250, 3585, 210},
+                      verdana(9, true, true), "Click Here To Visit Ziroru Softwares");
             link.kind = ControlKind::LinkLabel;
             link.text = Yellow;
             link.autoSize = true;
@@ -83,38 +83,40 @@ const FormDesign& frmNagScreen2::Design() {
             return link;
         }(),
         [] {
-            ControlDesign promotion =
-                label("Label3", C::Frame6, {120, 360, 3495, 3855}, verdana(9), promotionText());
+            ControlDesign promotion = label(ControlNames[Label3], C::Frame6, {120, 360, 3495, 3855},
+                                            verdana(9), promotionText());
             promotion.wordWrap = true;
             return promotion;
         }(),
 
-        panel("Frame2", {120, 3240, 7065, 1455}, "Refer A Friend"),
+        panel(ControlNames[Frame2], {120, 3240, 7065, 1455}, "Refer A Friend"),
         // Lies below the frame's bottom edge: out of sight, yet reachable with Tab.
-        ControlDesign{.name = "txtMessage",
+        ControlDesign{.name = ControlNames[txtMessage],
                       .kind = ControlKind::MemoBox,
                       .parent = C::Frame2,
                       .place = {4800, 3600, 1815, 495},
                       .font = SystemFont,
                       .caption = std::string(modTellAFriend::MessagePlaceholder) + "\r\n",
                       .accessibleName = std::string(modTellAFriend::MessagePlaceholder)},
-        box("txtFriendName", {85, 720, 3375, 285}, modTellAFriend::FriendNamePlaceholder),
-        emailBox("txtFriendEmail", {3600, 720, 3375, 285}, modTellAFriend::FriendEmailPlaceholder),
-        emailBox("txtEmail", {3600, 360, 3375, 285}, modTellAFriend::EmailPlaceholder),
-        ControlDesign{.name = "cmdSubmit",
+        box(ControlNames[txtFriendName], {85, 720, 3375, 285},
+            modTellAFriend::FriendNamePlaceholder),
+        emailBox(ControlNames[txtFriendEmail], {3600, 720, 3375, 285},
+                 modTellAFriend::FriendEmailPlaceholder),
+        emailBox(ControlNames[txtEmail], {3600, 360, 3375, 285}, modTellAFriend::EmailPlaceholder),
+        ControlDesign{.name = ControlNames[cmdSubmit],
                       .kind = ControlKind::Button,
                       .parent = C::Frame2,
                       .place = {1920, 1080, 3375, 285},
                       .font = verdana(8.25, true),
                       .caption = "Refer A Friend &Now"},
-        box("txtName", {85, 360, 3375, 285}, modTellAFriend::NamePlaceholder),
+        box(ControlNames[txtName], {85, 360, 3375, 285}, modTellAFriend::NamePlaceholder),
 
-        ControlDesign{.name = "cmdClose",
+        ControlDesign{.name = ControlNames[cmdClose],
                       .kind = ControlKind::Button,
                       .place = {6000, 2760, 1245, 375},
                       .font = SystemFont,
                       .caption = "E&xit"},
-        ControlDesign{.name = "Check1",
+        ControlDesign{.name = ControlNames[Check1],
                       .kind = ControlKind::PushToggle,
                       .place = {30, 2040, 7185, 555},
                       .font = verdana(14.25),
@@ -122,21 +124,25 @@ const FormDesign& frmNagScreen2::Design() {
                       .caption =
                           "Click Here To Visit " + std::string(modHelp::ForumHostName) + " Now",
                       .pointingHand = true},
-        ControlDesign{.name = "picNagscreen2Icon",
+        ControlDesign{.name = ControlNames[picNagscreen2Icon],
                       .kind = ControlKind::Picture,
                       .place = {360, 120, 540, 540},
                       .takesFocus = true,
                       .accessibleName = "Program icon"},
         [] {
-            ControlDesign appeal = label("Label2", TheWindow, {120, 840, 6975, 1095},
+            ControlDesign appeal = label(ControlNames[Label2], TheWindow, {120, 840, 6975, 1095},
                                          verdana(9.75, true), SupportAppeals()[1]);
             appeal.wordWrap = true;
             return appeal;
         }(),
         [] {
-            ControlDesign title = label("lblNagScreen2Caption", TheWindow, {1080, 240, 720, 435},
-                                        Font{"MS Sans Serif", 18}, "ABC");
+            ControlDesign title = label(ControlNames[lblNagScreen2Caption], TheWindow,
+                                        {1080, 240, 720, 435}, Font{"MS Sans Serif", 18}, "ABC");
             title.autoSize = true;
+            // A long title runs under the promotion panel rather than over it, and where the
+            // system's stand-in for its font is wider, it is set smaller to end before the panel.
+            title.stacksUnder = C::Frame6;
+            title.endsBefore = C::Frame6;
             return title;
         }(),
     };
@@ -153,8 +159,32 @@ const FormDesign& frmNagScreen2::Design() {
         .back = White,
         .controls = controls,
         .tabOrder = tabOrder,
+        .firstFocus = cmdClose,
     };
     return design;
+}
+
+std::span<const Route<frmNagScreen2>> frmNagScreen2::Routes() {
+    using W = frmNagScreen2;
+    static constexpr Route<W> routes[] = {
+        onClick<W>(Check1, &W::Check1_Click),
+        onClick<W>(lblGoToHome, &W::lblGoToHome_Click),
+        onClick<W>(cmdClose, &W::cmdClose_Click),
+        onClick<W>(cmdSubmit, &W::cmdSubmit_Click),
+        onGotFocus<W>(txtName, &W::txtName_GotFocus),
+        onLostFocus<W>(txtName, &W::txtName_LostFocus),
+        onGotFocus<W>(txtEmail, &W::txtEmail_GotFocus),
+        onLostFocus<W>(txtEmail, &W::txtEmail_LostFocus),
+        onGotFocus<W>(txtFriendName, &W::txtFriendName_GotFocus),
+        onLostFocus<W>(txtFriendName, &W::txtFriendName_LostFocus),
+        onGotFocus<W>(txtFriendEmail, &W::txtFriendEmail_GotFocus),
+        onLostFocus<W>(txtFriendEmail, &W::txtFriendEmail_LostFocus),
+        onGotFocus<W>(txtMessage, &W::txtMessage_GotFocus),
+        onLostFocus<W>(txtMessage, &W::txtMessage_LostFocus),
+        onKeyPress<W>(txtEmail, &W::txtEmail_KeyPress),
+        onKeyPress<W>(txtFriendEmail, &W::txtFriendEmail_KeyPress),
+    };
+    return routes;
 }
 
 } // namespace forms

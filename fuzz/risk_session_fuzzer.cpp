@@ -74,17 +74,8 @@ std::optional<int> answerPoints(int question, int index, bool male) {
     }
 }
 
-std::string someSex(FuzzedDataProvider& input) {
-    switch (input.ConsumeIntegralInRange(0, 3)) {
-    case 0:
-        return "Male";
-    case 1:
-        return "Female";
-    case 2:
-        return "male";
-    default:
-        return input.ConsumeRandomLengthString(16);
-    }
+Sex someSex(FuzzedDataProvider& input) {
+    return input.ConsumeBool() ? Sex::Male : Sex::Female;
 }
 
 int someIndex(FuzzedDataProvider& input) {
@@ -116,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int index = someIndex(input);
         const Int16 question = session.QuestionIndex();
         const Int16 points = session.Points();
-        const bool male = session.Sex() == "Male";
+        const bool male = session.Sex() == Sex::Male;
         RiskStep step;
         try {
             step = session.NextQuestion(index);

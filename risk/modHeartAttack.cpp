@@ -86,9 +86,9 @@ std::string ResultSentence(Int16 points) {
     return std::string(ResultPrefix) + percent + " %";
 }
 
-void RiskSession::Start(Int16 age, std::string sex) {
+void RiskSession::Start(Int16 age, modHeartAttack::Sex sex) {
     age_ = age;
-    sex_ = std::move(sex);
+    sex_ = sex;
     questionIndex_ = 0;
     points_ = 0;
     finished_ = false;

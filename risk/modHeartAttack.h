@@ -97,6 +97,9 @@ struct RiskTables {
     }};
 };
 
+// The sex the age and some answers are scored for.
+enum class Sex { Male, Female };
+
 // One question to show: its counter caption, its text and its answer choices.
 struct RiskQuestion {
     std::string QuestionCaption;
@@ -117,24 +120,24 @@ using RiskStep = std::variant<RiskQuestion, RiskResult>;
 // answer to the question on show and returns the next question, or the result after the sixth.
 class RiskSession {
 public:
-    void Start(Int16 age, std::string sex);
+    void Start(Int16 age, modHeartAttack::Sex sex);
 
     // selectedIndex is the index of the chosen answer, -1 when none is chosen. A banded answer
     // outside its choice list throws std::out_of_range and leaves the session as it was.
     RiskStep NextQuestion(int selectedIndex);
 
     Int16 Age() const { return age_; }
-    const std::string& Sex() const { return sex_; }
+    modHeartAttack::Sex Sex() const { return sex_; }
     Int16 QuestionIndex() const { return questionIndex_; }
     Int16 Points() const { return points_; }
 
 private:
-    bool isMale() const { return sex_ == "Male"; }
+    bool isMale() const { return sex_ == Sex::Male; }
     void add(Int16 points);
     RiskResult finish(int selectedIndex);
 
     Int16 age_ = 0;
-    std::string sex_;
+    modHeartAttack::Sex sex_ = Sex::Male;
     Int16 questionIndex_ = 0;
     Int16 points_ = 0;
     bool finished_ = false;

@@ -1,22 +1,18 @@
-#include "forms/Services.h"
+// The Linux program: chooses the Qt and POSIX adapters, starts the application and runs Qt's
+// event loop until it ends.
+#include "app/Application.h"
 #include "platform/AppInfo.h"
 #include "platform/RandomSource.h"
 #include "platform/posix/IniSettingsStore.h"
 #include "platform/qt/FlockInstanceLock.h"
 #include "platform/qt/QtMessageBoxes.h"
-#include "platform/qt/QtProcessExit.h"
 #include "platform/qt/SystemBrowser.h"
 #include "platform/qt/SystemClock.h"
-#include "risk/modHeartAttack.h"
-#include "shell/modShutdown.h"
-#include "shell/modStartup.h"
 #include "ui/qt/FixedSizeGuard.h"
 #include "ui/qt/QtWindowFactory.h"
 #include "ui/qt/WindowLook.h"
-#include "ui/qt/frmMainView.h"
 
 #include <QApplication>
-#include <QPointer>
 
 int main(int argc, char* argv[]) {
     // How the desktop knows the program: the desktop entry it was started from (which is how a
@@ -45,46 +41,18 @@ int main(int argc, char* argv[]) {
     platform::SystemClock clock;
     platform::FlockInstanceLock instanceLock(platform::FlockInstanceLock::defaultPath());
     platform::IniSettingsStore settings = platform::IniSettingsStore::forCurrentUser();
-    platform::QtProcessExit processExit;
-    modShutdown::OpenWindows windows;
-    modShutdown::Shutdown shutdown(windows, processExit);
+    platform::EventLoopExit processExit([](int status) { QCoreApplication::exit(status); });
     ui::QtWindowFactory factory;
-    forms::Services services{messages,
-                             browser,
-                             random,
-                             clock,
-                             windows,
-                             factory,
-                             [&shutdown] { shutdown.EndApplication(); }};
-    factory.setServices(services);
-    modHeartAttack::RiskSession session;
-    QPointer<ui::frmMainView> mainWindow;
+    app::Application program(
+        {messages, browser, random, clock, instanceLock, settings, processExit, factory});
 
     // Should the last window ever close without ending the program, end it once the close has
-    // run its course, so that no process stays behind without a window.
+    // run its course.
     QObject::connect(
         &application, &QGuiApplication::lastWindowClosed, &application,
-        [&shutdown] { shutdown.EndIfNoWindowShows(); }, Qt::QueuedConnection);
+        [&program] { program.EndIfNoWindowShows(); }, Qt::QueuedConnection);
 
-    modStartup::StartApplication({
-        instanceLock,
-        messages,
-        settings,
-        clock,
-        random,
-        browser,
-        [&shutdown] { shutdown.EndApplication(); },
-        [&] {
-            mainWindow = new ui::frmMainView(services, session);
-            mainWindow->show();
-        },
-        [&] {
-            if (mainWindow) {
-                mainWindow->form().CoBrand_Randomize();
-            }
-        },
-    });
-
+    program.Start();
     if (const auto status = processExit.requestedStatus()) {
         return *status;
     }

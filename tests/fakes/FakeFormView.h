@@ -4,10 +4,12 @@
 
 #include "forms/FormView.h"
 #include "forms/Services.h"
+#include "forms/frmMain.h"
 #include "tests/fakes/Fakes.h"
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,12 +131,25 @@ private:
 // Records the windows the behaviour asks to open.
 class FakeWindowFactory final : public forms::WindowFactory {
 public:
+    // A main window on a fake view; its close box runs its close handling.
+    forms::frmMain& ShowMainWindow(modHeartAttack::RiskSession& session) override;
     void ShowAbout() override { ++aboutBoxes; }
     void ShowExitWindow(bool takeFocus) override { exitWindows.push_back(takeFocus); }
 
     int aboutBoxes = 0;
     std::vector<bool> exitWindows; // whether each was to take the focus
+    std::unique_ptr<FakeFormView> mainView;
+    std::unique_ptr<forms::frmMain> mainWindow;
 };
+
+inline forms::frmMain& FakeWindowFactory::ShowMainWindow(modHeartAttack::RiskSession& session) {
+    mainWindow.reset();
+    mainView = std::make_unique<FakeFormView>(forms::frmMain::Design());
+    mainWindow = std::make_unique<forms::frmMain>(*mainView, services(), session);
+    mainView->onClose = [this] { mainWindow->Form_Unload(); };
+    mainWindow->Form_Load();
+    return *mainWindow;
+}
 
 // The platform fakes bundled as the services a window is handed.
 struct FormServices {

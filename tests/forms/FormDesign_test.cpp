@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,51 +18,13 @@ using forms::FormDesign;
 
 struct Window {
     const FormDesign& design;
-    std::vector<std::string> names; // in the order of the window's definition
+    std::span<const std::string_view> names; // the window's list of controls
 };
 
 std::vector<Window> windows() {
-    return {
-        {forms::frmMain::Design(),
-         {"fraFullBrand",
-          "lblCobrand",
-          "lblFullBrand",
-          "fraStep(2)",
-          "cmdMain",
-          "lblCaptionlblCaption(0)",
-          "lblResult",
-          "fraStep(1)",
-          "cboAnswer_Option",
-          "cmdNextQuestion",
-          "lblQuestion",
-          "lblQuestionNo",
-          "fraStep(0)",
-          "cmdNext",
-          "cboSex",
-          "txtAge",
-          "lblCaptionlblCaption(1)",
-          "lblCaption(0)",
-          "lblLabel(0)",
-          "lblLabel(1)",
-          "Label14",
-          "mnuFile",
-          "mnuExit",
-          "mnuHelp",
-          "mnuOnline",
-          "mnuVisit",
-          "mnuSep1",
-          "mnuUpdate",
-          "mnuSep2",
-          "mnuAbout",
-          "mnuDonate",
-          "mnuMakeMoney"}},
-        {forms::frmAbout::Design(),
-         {"picIcon", "cmdOK", "Line2", "lblHomePage", "Label3", "lblCoBrand", "Label2", "Label1"}},
-        {forms::frmNagScreen2::Design(),
-         {"Frame6", "lblGoToHome", "Label3", "Frame2", "txtMessage", "txtFriendName",
-          "txtFriendEmail", "txtEmail", "cmdSubmit", "txtName", "cmdClose", "Check1",
-          "picNagscreen2Icon", "Label2", "lblNagScreen2Caption"}},
-    };
+    return {{forms::frmMain::Design(), forms::frmMain::ControlNames},
+            {forms::frmAbout::Design(), forms::frmAbout::ControlNames},
+            {forms::frmNagScreen2::Design(), forms::frmNagScreen2::ControlNames}};
 }
 
 bool isMenu(ControlKind kind) {
@@ -68,15 +32,14 @@ bool isMenu(ControlKind kind) {
            kind == ControlKind::MenuSeparator;
 }
 
-// The handlers address controls by the window's list of control names; each name must stand at
-// the place its handlers look for it.
+// The handlers address controls by their place in the window's list of controls; each row of
+// the design table must stand at the place of the control it describes.
 TEST(FormDesign, ControlsStandInTheOrderOfTheWindowsDefinition) {
     for (const auto& [design, names] : windows()) {
-        std::vector<std::string> defined;
-        for (const auto& control : design.controls) {
-            defined.emplace_back(control.name);
+        ASSERT_EQ(design.controls.size(), names.size()) << design.name;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(design.controls[i].name, names[i]) << design.name << " row " << i;
         }
-        EXPECT_EQ(defined, names) << design.name;
     }
 }
 
@@ -174,6 +137,39 @@ TEST(FormDesign, TabOrderHoldsEachFocusableControlOnce) {
             EXPECT_TRUE(focusable) << control.name;
         }
     }
+}
+
+// Every route names a control of its window that raises that event, and each event of a control
+// has one handler at most.
+template <class Window> void expectRoutesFitTheirControls() {
+    const FormDesign& design = Window::Design();
+    std::set<std::pair<forms::ControlId, forms::Event>> seen;
+    for (const auto& route : Window::Routes()) {
+        ASSERT_GE(route.control, 0) << design.name;
+        ASSERT_LT(static_cast<std::size_t>(route.control), design.controls.size()) << design.name;
+        const auto& control = design.controls[static_cast<std::size_t>(route.control)];
+        EXPECT_TRUE(seen.insert({route.control, route.event}).second) << control.name;
+        const ControlKind kind = control.kind;
+        if (route.event == forms::Event::Click) {
+            EXPECT_TRUE(kind == ControlKind::Button || kind == ControlKind::PushToggle ||
+                        kind == ControlKind::LinkLabel || kind == ControlKind::MenuEntry)
+                << control.name;
+            EXPECT_NE(route.handler, nullptr) << control.name;
+        } else {
+            EXPECT_TRUE(kind == ControlKind::TextBox || kind == ControlKind::MemoBox)
+                << control.name;
+            EXPECT_NE(route.event == forms::Event::KeyPress ? route.keyHandler == nullptr
+                                                            : route.handler == nullptr,
+                      true)
+                << control.name;
+        }
+    }
+}
+
+TEST(FormRoutes, EachRouteNamesAControlThatRaisesItsEvent) {
+    expectRoutesFitTheirControls<forms::frmMain>();
+    expectRoutesFitTheirControls<forms::frmAbout>();
+    expectRoutesFitTheirControls<forms::frmNagScreen2>();
 }
 
 TEST(FormDesign, CaptionsShowAmpersandsAsTheUserSeesThem) {

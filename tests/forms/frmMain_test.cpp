@@ -17,10 +17,7 @@ const std::vector<std::string> AgeRange{"Your age must be between 30 and 74"};
 class MainWindowTest : public testing::Test, protected fakes::FormServices {
 protected:
     MainWindowTest() {
-        view.onClose = [this] {
-            std::int16_t cancel = 0;
-            window.Form_Unload(cancel);
-        };
+        view.onClose = [this] { window.Form_Unload(); };
         window.Form_Load();
     }
 
@@ -140,7 +137,7 @@ TEST_F(MainWindowTest, WholePass) {
 
     expectInFront(frmMain::Questions);
     EXPECT_EQ(session.Age(), 45);
-    EXPECT_EQ(session.Sex(), "Female");
+    EXPECT_EQ(session.Sex(), modHeartAttack::Sex::Female);
     EXPECT_EQ(shown(frmMain::lblQuestionNo), "Question 1 of 6");
     EXPECT_EQ(shown(frmMain::lblQuestion), "1. Are you a smoker?");
     EXPECT_EQ(view[frmMain::cboAnswer_Option].items, (std::vector<std::string>{"Yes", "No"}));
@@ -276,9 +273,7 @@ TEST_F(MainWindowTest, ClosingHandsOverToTheExitWindow) {
     for (const bool active : {true, false}) {
         factory.exitWindows.clear();
         view.active = active;
-        std::int16_t cancel = 0;
-        window.Form_Unload(cancel);
-        EXPECT_EQ(cancel, 0);
+        window.Form_Unload();
         EXPECT_EQ(factory.exitWindows, std::vector<bool>{active});
     }
     // File, Exit closes the window as its close box does.

@@ -27,10 +27,7 @@ protected:
         // As on screen: releasing the push toggle raises its click handler again, and closing
         // the window runs its close handling.
         view.onPressedChange = [this](forms::ControlId) { window.Check1_Click(); };
-        view.onClose = [this] {
-            std::int16_t cancel = 0;
-            window.Form_Unload(cancel);
-        };
+        view.onClose = [this] { window.Form_Unload(); };
         window.Form_Load();
     }
 
@@ -113,13 +110,10 @@ TEST_F(ExitWindowTest, ExitAndTheCloseBoxEachEndTheApplication) {
     window.cmdClose_Click();
     EXPECT_EQ(endCalls, 1);
     // The close box: the window's close handling ends the application, and lets the close go on.
-    std::int16_t cancel = 0;
-    window.Form_Unload(cancel);
-    EXPECT_EQ(cancel, 0);
+    window.Form_Unload();
     EXPECT_EQ(endCalls, 2);
     // Ending the application closes the window again while it is closing: that goes through.
-    window.Form_Unload(cancel);
-    EXPECT_EQ(cancel, 0);
+    window.Form_Unload();
     EXPECT_EQ(endCalls, 2);
 }
 
@@ -143,9 +137,7 @@ TEST_F(ExitWindowTest, WithoutAnEndRoutineExitDoesNothingAndTheCloseStillGoesThr
     services.endApplication = nullptr;
     window.cmdClose_Click();
     EXPECT_TRUE(view.showing);
-    std::int16_t cancel = 0;
-    window.Form_Unload(cancel);
-    EXPECT_EQ(cancel, 0);
+    window.Form_Unload();
 }
 
 TEST_F(ExitWindowTest, BoxesEmptyTheirPlaceholderOnEntryAndRestoreItWhenLeftEmpty) {
@@ -225,15 +217,18 @@ TEST_F(ExitWindowTest, EmailBoxesRefuseATypedBlank) {
     }
 }
 
-// What a front-end hands on reaches the handlers of the control it names, and no other.
+// What a front-end hands on reaches the handlers its table names for the control, and no other.
 TEST_F(ExitWindowTest, FocusAndKeysReachTheirBoxesHandlers) {
-    window.FocusChanged(frmNagScreen2::txtFriendName, true);
+    using forms::Event;
+    EXPECT_TRUE(window.Handle(frmNagScreen2::txtFriendName, Event::GotFocus));
     EXPECT_EQ(shown(frmNagScreen2::txtFriendName), "");
     EXPECT_EQ(shown(frmNagScreen2::txtName), "Your Name");
-    window.FocusChanged(frmNagScreen2::txtFriendName, false);
+    EXPECT_TRUE(window.Handle(frmNagScreen2::txtFriendName, Event::LostFocus));
     EXPECT_EQ(shown(frmNagScreen2::txtFriendName), "Friend's Name");
-    window.FocusChanged(frmNagScreen2::cmdClose, true);
-    window.FocusChanged(forms::NoControl, true);
+    EXPECT_FALSE(window.Handle(frmNagScreen2::cmdClose, Event::GotFocus));
+    EXPECT_FALSE(window.Handle(forms::NoControl, Event::GotFocus));
+    EXPECT_FALSE(window.Handles(frmNagScreen2::txtName, Event::KeyPress));
+    EXPECT_TRUE(window.Handles(frmNagScreen2::txtEmail, Event::KeyPress));
 
     struct Key {
         forms::ControlId box;
@@ -244,7 +239,7 @@ TEST_F(ExitWindowTest, FocusAndKeysReachTheirBoxesHandlers) {
           Key{frmNagScreen2::txtName, false}, Key{frmNagScreen2::txtMessage, false},
           Key{forms::NoControl, false}}) {
         std::int16_t blank = ' ';
-        window.KeyPress(box, blank);
+        window.Handle(box, Event::KeyPress, blank);
         EXPECT_EQ(blank, refusesBlank ? 0 : ' ') << box;
     }
     EXPECT_EQ(messages.shown.size(), 2u);

@@ -131,7 +131,7 @@ struct Outcome {
     std::string sentence;
 };
 
-Outcome runPass(int age, const std::string& sex, const std::array<int, 6>& answers) {
+Outcome runPass(int age, Sex sex, const std::array<int, 6>& answers) {
     RiskSession session;
     session.Start(static_cast<Int16>(age), sex);
     session.NextQuestion(-1);
@@ -144,9 +144,9 @@ Outcome runPass(int age, const std::string& sex, const std::array<int, 6>& answe
 
 TEST(RiskData, AgePointsOfEachSex) {
     for (const auto& row : AgePoints) {
-        EXPECT_EQ(runPass(row.age, "Male", NothingButAge).points, row.male)
+        EXPECT_EQ(runPass(row.age, Sex::Male, NothingButAge).points, row.male)
             << "MaleAgePoints, age " << row.age;
-        EXPECT_EQ(runPass(row.age, "Female", NothingButAge).points, row.female)
+        EXPECT_EQ(runPass(row.age, Sex::Female, NothingButAge).points, row.female)
             << "FemaleAgePoints, age " << row.age;
     }
 }
@@ -171,7 +171,7 @@ TEST(RiskData, EveryRowOfPointsToPercent) {
                     continue;
                 }
                 reached = true;
-                const auto outcome = runPass(age.age, "Male", script.answers);
+                const auto outcome = runPass(age.age, Sex::Male, script.answers);
                 ASSERT_EQ(outcome.points, row.points) << "man of " << age.age;
                 EXPECT_EQ(outcome.sentence, Prefix + std::to_string(row.percent) + " %")
                     << "RiskByPoints, row for " << row.points << " points";
@@ -183,9 +183,9 @@ TEST(RiskData, EveryRowOfPointsToPercent) {
 
 TEST(RiskData, TotalsOutsideTheTable) {
     // Below 2 points the risk is 1 %; above 32 it is given as more than the last row's 42 %.
-    EXPECT_EQ(runPass(31, "Male", NothingButAge).sentence, Prefix + "1 %");
-    EXPECT_EQ(runPass(30, "Female", NothingButAge).sentence, Prefix + "1 %");
-    EXPECT_EQ(runPass(74, "Male", {Yes, Yes, 0, 0, 0, Yes}).sentence, Prefix + "more than 42 %");
+    EXPECT_EQ(runPass(31, Sex::Male, NothingButAge).sentence, Prefix + "1 %");
+    EXPECT_EQ(runPass(30, Sex::Female, NothingButAge).sentence, Prefix + "1 %");
+    EXPECT_EQ(runPass(74, Sex::Male, {Yes, Yes, 0, 0, 0, Yes}).sentence, Prefix + "more than 42 %");
 }
 
 TEST(RiskData, EveryBandOfTheBandedQuestions) {
@@ -193,7 +193,7 @@ TEST(RiskData, EveryBandOfTheBandedQuestions) {
         for (std::size_t index = 0; index < question.bands.size(); ++index) {
             const Band& band = question.bands[index];
             RiskSession session;
-            session.Start(FemaleZeroAge, "Female");
+            session.Start(FemaleZeroAge, Sex::Female);
             RiskStep step = session.NextQuestion(-1);
             for (int number = 1; number <= 6; ++number) {
                 if (number == question.number) {
@@ -215,24 +215,24 @@ TEST(RiskData, YesNoQuestions) {
     struct Case {
         const char* question;
         int number; // 1, 2 or 6
-        const char* sex;
+        Sex sex;
         int points;
     };
-    for (const auto& c : {Case{"smoker", 1, "Male", 4}, Case{"smoker", 1, "Female", 4},
-                          Case{"diabetic", 2, "Male", 3}, Case{"diabetic", 2, "Female", 6},
-                          Case{"left ventricular hypertrophy", 6, "Male", 9},
-                          Case{"left ventricular hypertrophy", 6, "Female", 9}}) {
-        const bool male = std::string(c.sex) == "Male";
+    for (const auto& c : {Case{"smoker", 1, Sex::Male, 4}, Case{"smoker", 1, Sex::Female, 4},
+                          Case{"diabetic", 2, Sex::Male, 3}, Case{"diabetic", 2, Sex::Female, 6},
+                          Case{"left ventricular hypertrophy", 6, Sex::Male, 9},
+                          Case{"left ventricular hypertrophy", 6, Sex::Female, 9}}) {
+        const bool male = c.sex == Sex::Male;
         auto answers = NothingButAge;
         answers[static_cast<std::size_t>(c.number - 1)] = Yes;
         EXPECT_EQ(runPass(male ? MaleZeroAge : FemaleZeroAge, c.sex, answers).points, c.points)
-            << c.question << " \"Yes\", " << c.sex;
+            << c.question << " \"Yes\", " << (male ? "male" : "female");
     }
 }
 
 TEST(RiskData, QuestionTextsAndYesNoChoices) {
     RiskSession session;
-    session.Start(FemaleZeroAge, "Female");
+    session.Start(FemaleZeroAge, Sex::Female);
     for (int number = 1; number <= 6; ++number) {
         const auto step = session.NextQuestion(number == 1 ? -1 : NothingButAge[number - 2]);
         const auto& question = std::get<RiskQuestion>(step);

@@ -14,8 +14,7 @@ namespace {
 const std::string Prefix = "Your Risk of Suffering from A Heart Attack in the Next 10 Years is ";
 
 // Runs a whole pass: Start, question 1, then the six answers. Returns the result sentence.
-std::string runPass(RiskSession& session, Int16 age, const std::string& sex,
-                    const std::vector<int>& answers) {
+std::string runPass(RiskSession& session, Int16 age, Sex sex, const std::vector<int>& answers) {
     session.Start(age, sex);
     session.NextQuestion(-1);
     RiskStep step;
@@ -28,7 +27,7 @@ std::string runPass(RiskSession& session, Int16 age, const std::string& sex,
 struct Pass {
     const char* name;
     Int16 age;
-    const char* sex;
+    Sex sex;
     std::vector<int> answers; // indexes into each question's choices
     Int16 points;
     std::string percent;
@@ -49,23 +48,23 @@ TEST_P(WholePass, ScoresAndSentence) {
 // 8 = "47", 1 = "25", 14 = "81", 15 = "88".
 INSTANTIATE_TEST_SUITE_P(
     RiskSession, WholePass,
-    testing::Values(Pass{"Male50", 50, "Male", {0, 1, 5, 6, 6, 1}, 20, "18"},
-                    Pass{"Female45", 45, "Female", {1, 0, 5, 5, 5, 1}, 16, "12"},
-                    Pass{"Female60", 60, "Female", {0, 0, 3, 4, 8, 1}, 19, "16"},
-                    Pass{"NegativeTotalIsOnePercent", 30, "Female", {1, 1, 0, 0, 0, 1}, -12, "1"},
-                    Pass{"TotalOfTwoIsFirstRow", 35, "Male", {1, 1, 0, 0, 0, 1}, 2, "2"},
-                    Pass{"TotalOfOne", 31, "Male", {1, 1, 0, 0, 6, 1}, 1, "1"},
-                    Pass{"TotalOf22", 60, "Male", {0, 0, 0, 0, 7, 1}, 22, "21"},
-                    Pass{"TotalOf32IsLastRow", 66, "Male", {0, 0, 0, 0, 0, 0}, 32, "42"},
-                    Pass{"AboveTheTable", 74, "Male", {0, 0, 9, 10, 1, 0}, 56, "more than 42"},
-                    Pass{"DecidedEntries", 40, "Male", {1, 1, 10, 11, 14, 1}, 5 + 9 + 7 - 6, "10"},
-                    Pass{"DecidedHdl88", 40, "Male", {1, 1, 0, 0, 15, 1}, 5 - 7, "1"},
-                    Pass{"AnyOtherSexTextIsFemale", 40, "male", {1, 0, 0, 0, 0, 1}, 6, "3"}),
+    testing::Values(
+        Pass{"Male50", 50, Sex::Male, {0, 1, 5, 6, 6, 1}, 20, "18"},
+        Pass{"Female45", 45, Sex::Female, {1, 0, 5, 5, 5, 1}, 16, "12"},
+        Pass{"Female60", 60, Sex::Female, {0, 0, 3, 4, 8, 1}, 19, "16"},
+        Pass{"NegativeTotalIsOnePercent", 30, Sex::Female, {1, 1, 0, 0, 0, 1}, -12, "1"},
+        Pass{"TotalOfTwoIsFirstRow", 35, Sex::Male, {1, 1, 0, 0, 0, 1}, 2, "2"},
+        Pass{"TotalOfOne", 31, Sex::Male, {1, 1, 0, 0, 6, 1}, 1, "1"},
+        Pass{"TotalOf22", 60, Sex::Male, {0, 0, 0, 0, 7, 1}, 22, "21"},
+        Pass{"TotalOf32IsLastRow", 66, Sex::Male, {0, 0, 0, 0, 0, 0}, 32, "42"},
+        Pass{"AboveTheTable", 74, Sex::Male, {0, 0, 9, 10, 1, 0}, 56, "more than 42"},
+        Pass{"DecidedEntries", 40, Sex::Male, {1, 1, 10, 11, 14, 1}, 5 + 9 + 7 - 6, "10"},
+        Pass{"DecidedHdl88", 40, Sex::Male, {1, 1, 0, 0, 15, 1}, 5 - 7, "1"}),
     [](const testing::TestParamInfo<Pass>& info) { return info.param.name; });
 
 TEST(RiskSession, FirstPressShowsQuestionOneAndScoresNothing) {
     RiskSession session;
-    session.Start(50, "Male");
+    session.Start(50, Sex::Male);
     const auto step = session.NextQuestion(7);
     const auto& question = std::get<RiskQuestion>(step);
     EXPECT_EQ(question.QuestionCaption, "Question 1 of 6");
@@ -78,7 +77,7 @@ TEST(RiskSession, FirstPressShowsQuestionOneAndScoresNothing) {
 
 TEST(RiskSession, EachQuestionComesWithItsChoices) {
     RiskSession session;
-    session.Start(50, "Male");
+    session.Start(50, Sex::Male);
     const std::vector<std::size_t> choiceCounts{2, 2, 11, 12, 16, 2};
     for (int n = 1; n <= 6; ++n) {
         const auto question = std::get<RiskQuestion>(session.NextQuestion(1));
@@ -91,29 +90,29 @@ TEST(RiskSession, EachQuestionComesWithItsChoices) {
 }
 
 TEST(RiskSession, DiabeticYesDependsOnSex) {
-    for (const auto& [sex, points] : {std::pair{"Male", 3}, std::pair{"Female", 6}}) {
+    for (const auto& [sex, points] : {std::pair{Sex::Male, 3}, std::pair{Sex::Female, 6}}) {
         RiskSession session;
         session.Start(50, sex);
         session.NextQuestion(0);
         session.NextQuestion(1); // smoker: No
         session.NextQuestion(0); // diabetic: Yes
-        EXPECT_EQ(session.Points(), points) << sex;
+        EXPECT_EQ(session.Points(), points) << (sex == Sex::Male ? "male" : "female");
     }
 }
 
 TEST(RiskSession, SecondStartForgetsTheFirstPass) {
     RiskSession session;
-    runPass(session, 74, "Male", {0, 0, 9, 10, 1, 0});
-    session.Start(30, "Female");
+    runPass(session, 74, Sex::Male, {0, 0, 9, 10, 1, 0});
+    session.Start(30, Sex::Female);
     EXPECT_EQ(session.Points(), 0);
     EXPECT_EQ(session.QuestionIndex(), 0);
     EXPECT_EQ(std::get<RiskQuestion>(session.NextQuestion(0)).QuestionCaption, "Question 1 of 6");
-    EXPECT_EQ(runPass(session, 30, "Female", {1, 1, 0, 0, 0, 1}), Prefix + "1 %");
+    EXPECT_EQ(runPass(session, 30, Sex::Female, {1, 1, 0, 0, 0, 1}), Prefix + "1 %");
 }
 
 TEST(RiskSession, PressAfterTheResultChangesNothing) {
     RiskSession session;
-    const auto sentence = runPass(session, 50, "Male", {0, 1, 5, 6, 6, 0});
+    const auto sentence = runPass(session, 50, Sex::Male, {0, 1, 5, 6, 6, 0});
     const auto points = session.Points();
     for (int answer : {0, 0, -1}) {
         EXPECT_EQ(std::get<RiskResult>(session.NextQuestion(answer)).ResultText, sentence);
@@ -129,7 +128,7 @@ TEST(RiskSession, BandedIndexOutsideItsListIsRefused) {
     };
     for (const Case c : {Case{3, 11}, Case{3, -1}, Case{4, 12}, Case{5, 16}, Case{5, -5}}) {
         RiskSession session;
-        session.Start(50, "Male");
+        session.Start(50, Sex::Male);
         for (int n = 0; n < c.question; ++n) {
             session.NextQuestion(0);
         }
@@ -149,7 +148,7 @@ TEST(RiskSession, BandedIndexOutsideItsListIsRefused) {
 TEST(RiskSession, YesNoQuestionsCountOnlyIndexZeroAsYes) {
     for (int index : {1, -1, 5, 1000}) {
         RiskSession session;
-        EXPECT_EQ(runPass(session, 40, "Male", {index, index, 0, 0, 0, index}), Prefix + "3 %")
+        EXPECT_EQ(runPass(session, 40, Sex::Male, {index, index, 0, 0, 0, index}), Prefix + "3 %")
             << index;
     }
 }

@@ -1,5 +1,5 @@
+#include "platform/ProcessExit.h"
 #include "platform/win32/Win32Clock.h"
-#include "platform/win32/Win32ProcessExit.h"
 
 #include <windows.h>
 
@@ -37,7 +37,7 @@ TEST(Win32Clock, SeedsDifferFromCallToCall) {
 
 // Runs a message loop on a thread of its own and returns the status it ended with. A thread
 // message WM_APP calls `exit`; the loop ends on its own after five seconds with 99.
-int runLoop(platform::Win32ProcessExit& process, int status, bool exitBeforeTheLoop) {
+int runLoop(platform::EventLoopExit& process, int status, bool exitBeforeTheLoop) {
     int result = -1;
     std::thread thread([&] {
         MSG message;
@@ -62,15 +62,15 @@ int runLoop(platform::Win32ProcessExit& process, int status, bool exitBeforeTheL
     return result;
 }
 
-TEST(Win32ProcessExit, EndsTheRunningLoopWithTheStatusAndRemembersIt) {
-    platform::Win32ProcessExit process;
+TEST(EventLoopExitOnWin32, EndsTheRunningLoopWithTheStatusAndRemembersIt) {
+    platform::EventLoopExit process(PostQuitMessage);
     EXPECT_EQ(process.requestedStatus(), std::nullopt);
     EXPECT_EQ(runLoop(process, 7, false), 7);
     EXPECT_EQ(process.requestedStatus(), 7);
 }
 
-TEST(Win32ProcessExit, ALoopStartedAfterTheRequestEndsAtOnce) {
-    platform::Win32ProcessExit process;
+TEST(EventLoopExitOnWin32, ALoopStartedAfterTheRequestEndsAtOnce) {
+    platform::EventLoopExit process(PostQuitMessage);
     EXPECT_EQ(runLoop(process, 0, true), 0);
     EXPECT_EQ(process.requestedStatus(), 0);
 }

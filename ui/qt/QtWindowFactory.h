@@ -7,14 +7,9 @@ namespace ui {
 
 class QtWindowFactory final : public forms::WindowFactory {
 public:
-    // The services every window is handed; they must be set before the first window opens.
-    void setServices(forms::Services& services) { services_ = &services; }
-
+    forms::frmMain& ShowMainWindow(modHeartAttack::RiskSession& session) override;
     void ShowAbout() override;
     void ShowExitWindow(bool takeFocus) override;
-
-private:
-    forms::Services* services_ = nullptr;
 };
 
 } // namespace ui

@@ -69,9 +69,8 @@ void frmMainView::connectHandlers() {
 }
 
 void frmMainView::closeEvent(QCloseEvent* event) {
-    std::int16_t cancel = 0;
-    form_->Form_Unload(cancel);
-    event->setAccepted(cancel == 0);
+    form_->Form_Unload();
+    event->accept();
 }
 
 } // namespace ui

@@ -29,7 +29,9 @@ frmNagScreen2View::frmNagScreen2View(forms::Services& services, QWidget* parent)
     }
     frmNagScreen2* form = form_.get();
     for (const auto box : {frmNagScreen2::txtEmail, frmNagScreen2::txtFriendEmail}) {
-        view_->watchKeys(box, [form, box](std::int16_t& key) { form->KeyPress(box, key); });
+        view_->watchKeys(box, [form, box](std::int16_t& key) {
+            form->Handle(box, forms::Event::KeyPress, key);
+        });
     }
 
     connect(view_->control<QPushButton>(frmNagScreen2::Check1), &QPushButton::toggled, this,
@@ -62,9 +64,8 @@ void frmNagScreen2View::fitTitle() {
 }
 
 void frmNagScreen2View::closeEvent(QCloseEvent* event) {
-    std::int16_t cancel = 0;
-    form_->Form_Unload(cancel);
-    event->setAccepted(cancel == 0);
+    form_->Form_Unload();
+    event->accept();
 }
 
 bool frmNagScreen2View::eventFilter(QObject* watched, QEvent* event) {
@@ -76,7 +77,8 @@ bool frmNagScreen2View::eventFilter(QObject* watched, QEvent* event) {
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
             return false;
         }
-        form_->FocusChanged(view_->controlOf(watched), type == QEvent::FocusIn);
+        form_->Handle(view_->controlOf(watched),
+                      type == QEvent::FocusIn ? forms::Event::GotFocus : forms::Event::LostFocus);
         return false;
     }
     return QWidget::eventFilter(watched, event);

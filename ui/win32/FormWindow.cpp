@@ -236,16 +236,10 @@ void FormWindow::closeRequested() {
         return;
     }
     closing_ = true;
-    std::int16_t cancel = 0;
     try {
-        unload(cancel);
+        unload();
     } catch (...) {
         // A close handling that fails does not keep the window open.
-        cancel = 0;
-    }
-    if (cancel != 0) {
-        closing_ = false;
-        return;
     }
     if (const HWND window = hwnd_) {
         // The windows it kept from input take it again before it goes, so that the one it
@@ -379,7 +373,7 @@ FormWindow::KeyResult FormWindow::translateKey(const MSG& message) {
     return KeyResult::Handled;
 }
 
-void FormWindow::unload(std::int16_t&) {}
+void FormWindow::unload() {}
 void FormWindow::keyPress(ControlId, std::int16_t&) {}
 void FormWindow::focusChanged(ControlId, bool) {}
 

@@ -63,7 +63,7 @@ protected:
     // of a push toggle), the window's close, a typed character of a box whose keys are watched,
     // and a box's focus coming or going within the window.
     virtual void click(forms::ControlId control) = 0;
-    virtual void unload(std::int16_t& cancel);
+    virtual void unload();
     virtual void keyPress(forms::ControlId box, std::int16_t& keyAscii);
     virtual void focusChanged(forms::ControlId box, bool got);
 

@@ -29,21 +29,27 @@ bool handleFormMessage(MSG& message) {
     return IsDialogMessageW(root, &message) != FALSE;
 }
 
-void runUntilDestroyed(HWND window) {
+std::optional<int> runMessageLoop(const std::function<bool()>& done) {
     MSG message{};
-    while (IsWindow(window)) {
+    while (!done()) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
+            return static_cast<int>(message.wParam);
         }
         if (got == -1) {
-            return;
+            return std::nullopt;
         }
         if (!handleFormMessage(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
+    }
+    return std::nullopt;
+}
+
+void runUntilDestroyed(HWND window) {
+    if (const auto quitStatus = runMessageLoop([window] { return !IsWindow(window); })) {
+        PostQuitMessage(*quitStatus);
     }
 }
 

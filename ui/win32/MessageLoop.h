@@ -1,8 +1,11 @@
-// What the program's message loops do with each message before dispatching it, and the loop of
-// a modal window.
+// The program's message loop, for the application and for a modal window, and what it does with
+// each message before dispatching it.
 #pragma once
 
 #include <windows.h>
+
+#include <functional>
+#include <optional>
 
 namespace ui::win32 {
 
@@ -12,7 +15,12 @@ namespace ui::win32 {
 // TranslateMessage and DispatchMessage.
 bool handleFormMessage(MSG& message);
 
-// Runs a message loop until `window` is destroyed. A WM_QUIT on the way ends it too and is
+// Runs the thread's messages, each through handleFormMessage first, until `done` says so (asked
+// before the first wait and after every message) or WM_QUIT arrives. Returns WM_QUIT's status,
+// or nothing when `done` ended the loop or the queue failed.
+std::optional<int> runMessageLoop(const std::function<bool()>& done);
+
+// Runs the message loop until `window` is destroyed. A WM_QUIT on the way ends it too and is
 // posted again for the loop outside.
 void runUntilDestroyed(HWND window);
 

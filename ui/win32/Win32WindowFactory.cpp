@@ -1,9 +1,8 @@
 #include "ui/win32/Win32WindowFactory.h"
 
 #include "ui/win32/frmAboutView.h"
+#include "ui/win32/frmMainView.h"
 #include "ui/win32/frmNagScreen2View.h"
-
-#include <stdexcept>
 
 namespace ui::win32 {
 namespace {
@@ -30,11 +29,11 @@ HWND aboutOwner() {
 
 } // namespace
 
-forms::Services& Win32WindowFactory::services() {
-    if (!services_) {
-        throw std::logic_error("Win32WindowFactory: no services set");
-    }
-    return *services_;
+forms::frmMain& Win32WindowFactory::ShowMainWindow(modHeartAttack::RiskSession& session) {
+    // Deletes itself once its window is destroyed.
+    auto* mainWindow = new frmMainView(services(), session);
+    mainWindow->show(true);
+    return mainWindow->form();
 }
 
 void Win32WindowFactory::ShowAbout() {

@@ -54,9 +54,9 @@ void frmMainView::click(forms::ControlId control) {
     }
 }
 
-void frmMainView::unload(std::int16_t& cancel) {
+void frmMainView::unload() {
     if (form_) {
-        form_->Form_Unload(cancel);
+        form_->Form_Unload();
     }
 }
 

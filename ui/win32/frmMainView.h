@@ -20,7 +20,7 @@ public:
 private:
     ~frmMainView() override;
     void click(forms::ControlId control) override;
-    void unload(std::int16_t& cancel) override;
+    void unload() override;
     void keyPress(forms::ControlId box, std::int16_t& keyAscii) override;
 
     std::unique_ptr<forms::frmMain> form_;

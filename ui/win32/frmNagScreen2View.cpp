@@ -65,21 +65,21 @@ void frmNagScreen2View::click(forms::ControlId control) {
     }
 }
 
-void frmNagScreen2View::unload(std::int16_t& cancel) {
+void frmNagScreen2View::unload() {
     if (form_) {
-        form_->Form_Unload(cancel);
+        form_->Form_Unload();
     }
 }
 
 void frmNagScreen2View::keyPress(forms::ControlId box, std::int16_t& keyAscii) {
     if (form_) {
-        form_->KeyPress(box, keyAscii);
+        form_->Handle(box, forms::Event::KeyPress, keyAscii);
     }
 }
 
 void frmNagScreen2View::focusChanged(forms::ControlId box, bool got) {
     if (form_) {
-        form_->FocusChanged(box, got);
+        form_->Handle(box, got ? forms::Event::GotFocus : forms::Event::LostFocus);
     }
 }
 

@@ -20,7 +20,7 @@ public:
 private:
     ~frmNagScreen2View() override;
     void click(forms::ControlId control) override;
-    void unload(std::int16_t& cancel) override;
+    void unload() override;
     void keyPress(forms::ControlId box, std::int16_t& keyAscii) override;
     void focusChanged(forms::ControlId box, bool got) override;
     void fitTitle();

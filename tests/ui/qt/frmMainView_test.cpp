@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, WholePassThroughTheControls) {
 
     EXPECT_EQ(stepInFront(), step(1));
     EXPECT_EQ(session.Age(), 45);
-    EXPECT_EQ(session.Sex(), "Female");
+    EXPECT_EQ(session.Sex(), modHeartAttack::Sex::Female);
     EXPECT_EQ(text(frmMain::lblQuestionNo), "Question 1 of 6");
     EXPECT_EQ(text(frmMain::lblQuestion), "1. Are you a smoker?");
     EXPECT_EQ(cboAnswer->count(), 2);

@@ -1,4 +1,4 @@
-#include "platform/qt/QtProcessExit.h"
+#include "platform/ProcessExit.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -9,8 +9,12 @@ namespace {
 
 // Runs in a binary of its own: once QCoreApplication::exit() has been called outside the event
 // loop, Qt refuses to enter nested loops (modal dialogs) in the same process.
-TEST(QtProcessExit, LeavesTheRunningEventLoopAndIsRememberedForMain) {
-    platform::QtProcessExit process;
+void leaveQtLoop(int status) {
+    QCoreApplication::exit(status);
+}
+
+TEST(EventLoopExitOnQt, LeavesTheRunningEventLoopAndIsRememberedForMain) {
+    platform::EventLoopExit process(leaveQtLoop);
     EXPECT_EQ(process.requestedStatus(), std::nullopt);
 
     QTimer::singleShot(0, [&process] { process.exit(0); });
@@ -18,7 +22,7 @@ TEST(QtProcessExit, LeavesTheRunningEventLoopAndIsRememberedForMain) {
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(process.requestedStatus(), 0);
 
-    platform::QtProcessExit beforeTheLoop;
+    platform::EventLoopExit beforeTheLoop(leaveQtLoop);
     beforeTheLoop.exit(0);
     EXPECT_EQ(beforeTheLoop.requestedStatus(), 0);
 }
