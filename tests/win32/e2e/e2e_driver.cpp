@@ -425,6 +425,72 @@ TEST(WindowsProgram, AWholeRunAsTheUserHasIt) {
     EXPECT_EQ(storedReminderDate(), modUpdateReminder::ReminderDateText(today()));
 }
 
+// Whether `upper` lies above `lower` among the top-level windows.
+bool liesAbove(HWND upper, HWND lower) {
+    for (HWND window = GetWindow(upper, GW_HWNDNEXT); window;
+         window = GetWindow(window, GW_HWNDNEXT)) {
+        if (window == lower) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the user sees of the exit window: where it lies, whether it is always on top, and what
+// its boxes hold.
+std::string exitWindowState(HWND exitWindow) {
+    RECT place{};
+    GetWindowRect(exitWindow, &place);
+    std::ostringstream state;
+    state << place.left << ',' << place.top << ',' << place.right << ',' << place.bottom
+          << " visible " << IsWindowVisible(exitWindow) << " topmost "
+          << ((GetWindowLongW(exitWindow, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
+    for (const auto box : {frmNagScreen2::txtName, frmNagScreen2::txtEmail,
+                           frmNagScreen2::txtFriendName, frmNagScreen2::txtFriendEmail}) {
+        state << " [" << textOf(control(exitWindow, box)) << ']';
+    }
+    return state.str();
+}
+
+// With the first copy at its exit window, always on top and in front, a second copy's message
+// comes up above it and has the keyboard: Enter answers it, not the exit window.
+TEST(WindowsProgram, ASecondCopysMessageStandsAboveTheExitWindow) {
+    Program run;
+    HWND main = run.window(Caption);
+    ASSERT_NE(main, nullptr) << "no main window";
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    HWND exitWindow = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        exitWindow = run.window(Caption);
+        return exitWindow && !IsWindow(main);
+    })) << "no exit window";
+    bringToFront(exitWindow);
+    // The focus is on Exit: an Enter that reached the exit window would end the first copy.
+    ASSERT_TRUE(
+        waitFor([&] { return focusOf(run) == control(exitWindow, frmNagScreen2::cmdClose); }));
+    const std::string before = exitWindowState(exitWindow);
+
+    {
+        Program second;
+        HWND box = second.messageBox();
+        ASSERT_NE(box, nullptr) << "the second copy shows no message";
+        EXPECT_EQ(textOf(GetDlgItem(box, 0xFFFF)), "Application is already running");
+        EXPECT_TRUE(waitFor([&] { return GetForegroundWindow() == box; }));
+        EXPECT_TRUE(GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_TOPMOST);
+        EXPECT_TRUE(liesAbove(box, exitWindow));
+        press(VK_RETURN);
+        EXPECT_TRUE(waitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+        EXPECT_EQ(second.exitStatus(), 0);
+    }
+
+    Sleep(300);
+    EXPECT_EQ(run.exitStatus(0), -1) << "Enter reached the exit window and ended the first copy";
+    EXPECT_EQ(exitWindowState(exitWindow), before);
+
+    PostMessageW(control(exitWindow, frmNagScreen2::cmdClose), BM_CLICK, 0, 0);
+    EXPECT_EQ(run.exitStatus(), 0);
+}
+
 // Fifteen days after the stored date, the program asks before its main window opens; either
 // answer stores today's date.
 TEST(WindowsProgram, AsksAboutAnUpdateFifteenDaysOn) {
