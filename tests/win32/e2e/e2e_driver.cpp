@@ -12,6 +12,7 @@
 #include "platform/win32/RegistrySettingsStore.h"
 #include "shell/modSettings.h"
 #include "shell/modUpdateReminder.h"
+#include "tests/links/LongestReferral.h"
 
 #include <windows.h>
 
@@ -486,6 +487,56 @@ TEST(WindowsProgram, ASecondCopysMessageStandsAboveTheExitWindow) {
     Sleep(300);
     EXPECT_EQ(run.exitStatus(0), -1) << "Enter reached the exit window and ended the first copy";
     EXPECT_EQ(exitWindowState(exitWindow), before);
+
+    PostMessageW(control(exitWindow, frmNagScreen2::cmdClose), BM_CLICK, 0, 0);
+    EXPECT_EQ(run.exitStatus(), 0);
+}
+
+// Wine's shell opens an address of at most 984 characters whole: it starts the browser with a
+// command line of at most 1,022 characters, of which `"C:\windows\system32\winebrowser.exe" "%1"`
+// takes 38. Beyond that the browser gets a cut address, and from about 988 characters on the
+// program calling the shell may crash. Windows itself opens the 2,048 characters the form can
+// build at most (what reaches ShellExecute is tested in shell_browser_test).
+constexpr std::size_t WineLongestAddress = 984;
+
+// A referral as long as wine opens, of the characters that grow most when encoded, reaches the
+// browser whole.
+TEST(WindowsProgram, AReferralAsLongAsWineOpensReachesTheBrowserWhole) {
+    modTellAFriend::ReferralFields fields{fakes::fullOf(3, modTellAFriend::BoxMaxLength),
+                                          "ann@x.example", fakes::fullOf(4, 20), "",
+                                          "bob@y.example"};
+    // The friend's name makes up the rest: nine characters for each three-byte character, one
+    // for each letter.
+    const std::size_t rest =
+        WineLongestAddress - modTellAFriend::BuildReferralAddress(fields).size();
+    fields.FriendName = fakes::fullOf(3, static_cast<int>(rest / 9)) + std::string(rest % 9, 'B');
+    const std::string address = modTellAFriend::BuildReferralAddress(fields);
+    ASSERT_EQ(address.size(), WineLongestAddress);
+
+    Program run;
+    HWND main = run.window(Caption);
+    ASSERT_NE(main, nullptr) << "no main window";
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    HWND exitWindow = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        exitWindow = run.window(Caption);
+        return exitWindow && !IsWindow(main);
+    })) << "no exit window";
+    const auto fill = [&](frmNagScreen2::Control box, const std::string& text) {
+        SendMessageW(control(exitWindow, box), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(widen(text).c_str()));
+    };
+    fill(frmNagScreen2::txtName, fields.YourName);
+    fill(frmNagScreen2::txtEmail, fields.YourEmail);
+    fill(frmNagScreen2::txtMessage, fields.YourMessage);
+    fill(frmNagScreen2::txtFriendName, fields.FriendName);
+    fill(frmNagScreen2::txtFriendEmail, fields.FriendEmail);
+    PostMessageW(control(exitWindow, frmNagScreen2::cmdSubmit), BM_CLICK, 0, 0);
+    EXPECT_TRUE(browsed(address)) << [] {
+        const auto lines = browsedAddresses();
+        return lines.empty() ? std::string("nothing arrived")
+                             : std::to_string(lines.back().size()) + " characters arrived";
+    }();
 
     PostMessageW(control(exitWindow, frmNagScreen2::cmdClose), BM_CLICK, 0, 0);
     EXPECT_EQ(run.exitStatus(), 0);
