@@ -107,6 +107,9 @@ struct ControlDesign {
     std::string accessibleName{};        // for a control whose text does not name it
     std::string accessibleDescription{}; // what it is for, where its text does not say
     ControlId labelFor = NoControl;      // the box this label names for assistive tools
+    // The most a text or memo box takes, in UTF-16 units as the toolkits count; typing and pasting
+    // stop there. 0: as much as a text box takes anyway (32,767), a memo box without limit.
+    int maxLength = 0;
     // Lies below this sibling in the stacking order, whatever their order of definition.
     ControlId stacksUnder = NoControl;
     // A label that sizes itself to its text and must end before this sibling: where the system's

@@ -37,7 +37,8 @@ ControlDesign label(std::string_view name, ControlId parent, Twips place, Font f
 }
 
 // A box of the refer-a-friend form; the text it starts with says what it is for, and stays its
-// name once typed over.
+// name once typed over. What it takes is limited so that the referral address stays short
+// enough to open.
 ControlDesign box(std::string_view name, Twips place, std::string_view placeholder) {
     return {.name = name,
             .kind = ControlKind::TextBox,
@@ -45,7 +46,8 @@ ControlDesign box(std::string_view name, Twips place, std::string_view placehold
             .place = place,
             .font = SystemFont,
             .caption = std::string(placeholder),
-            .accessibleName = std::string(placeholder)};
+            .accessibleName = std::string(placeholder),
+            .maxLength = modTellAFriend::BoxMaxLength};
 }
 
 ControlDesign emailBox(std::string_view name, Twips place, std::string_view placeholder) {
@@ -97,7 +99,8 @@ const FormDesign& frmNagScreen2::Design() {
                       .place = {4800, 3600, 1815, 495},
                       .font = SystemFont,
                       .caption = std::string(modTellAFriend::MessagePlaceholder) + "\r\n",
-                      .accessibleName = std::string(modTellAFriend::MessagePlaceholder)},
+                      .accessibleName = std::string(modTellAFriend::MessagePlaceholder),
+                      .maxLength = modTellAFriend::BoxMaxLength},
         box(ControlNames[txtFriendName], {85, 720, 3375, 285},
             modTellAFriend::FriendNamePlaceholder),
         emailBox(ControlNames[txtFriendEmail], {3600, 720, 3375, 285},

@@ -1,12 +1,6 @@
 #include "links/modHelp.h"
 
 namespace modHelp {
-namespace {
-
-constexpr std::string_view ProductFolder = "/ravoz-free-heart-attack-risk-calculator/";
-constexpr std::string_view PageScript = "ssd.php?page=";
-
-} // namespace
 
 std::string_view PageKey(SitePage page) {
     switch (page) {

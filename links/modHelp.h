@@ -19,6 +19,11 @@ enum class SitePage {
     DownloadWebPage,
 };
 
+// The product's folder on the site, between SiteBaseAddress and PageScript, and the start of a
+// page's query.
+inline constexpr std::string_view ProductFolder = "/ravoz-free-heart-attack-risk-calculator/";
+inline constexpr std::string_view PageScript = "ssd.php?page=";
+
 // The key the site's page script knows the page by, e.g. "home-page".
 std::string_view PageKey(SitePage page);
 

@@ -5,8 +5,6 @@
 namespace modTellAFriend {
 namespace {
 
-constexpr std::string_view ReferralPageKey = "diroder-refer-a-friend";
-
 bool keptAsIs(unsigned char byte) {
     return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
@@ -48,12 +46,13 @@ std::string PercentEncode(std::string_view utf8) {
 }
 
 std::string BuildReferralAddress(const ReferralFields& fields) {
-    return modHelp::PageAddress(ReferralPageKey) + "&taf1=" + PercentEncode(fields.YourName) +
-           "&taf2=" + PercentEncode(fields.YourEmail) +
-           "&taf3=" + PercentEncode(fields.YourMessage) +
-           "&taf4=" + PercentEncode(fields.FriendName) +
-           "&taf5=" + PercentEncode(fields.FriendEmail) +
-           "&taf6=" + modHelp::ProductFolderAddress();
+    const auto& key = ReferralValueKeys;
+    return modHelp::PageAddress(ReferralPageKey) + std::string(key[0]) +
+           PercentEncode(fields.YourName) + std::string(key[1]) + PercentEncode(fields.YourEmail) +
+           std::string(key[2]) + PercentEncode(fields.YourMessage) + std::string(key[3]) +
+           PercentEncode(fields.FriendName) + std::string(key[4]) +
+           PercentEncode(fields.FriendEmail) + std::string(key[5]) +
+           modHelp::ProductFolderAddress();
 }
 
 std::optional<std::string_view> SendReferral(Referral& referral, platform::Browser& browser) {

@@ -52,8 +52,11 @@ MessageAnswer QtMessageBoxes::show(MessageOwner owner, std::string_view text, Me
                     QMessageBox::NoButton, parent);
     box.setObjectName("messageBox");
     // Not every window manager stacks a dialog above an always-on-top owner: the box stays on top
-    // of its own accord then.
-    if (parent && parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+    // of its own accord then. A box of no window (before the first window shows, or a second copy
+    // telling the user it ends) must not open behind any window, another program's always-on-top
+    // one included, or the user would never see what the program waits for: it is kept on top of
+    // every window.
+    if (!parent || parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
     box.setTextFormat(Qt::PlainText);

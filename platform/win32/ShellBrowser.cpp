@@ -47,30 +47,37 @@ struct ShellCalls {
     }
 };
 
+// ShellExecuteW itself. The shell may hand the address on through COM, which wants the calling
+// thread set up; a thread that already is keeps its own setting.
+void systemShellExecute(const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
+                        const wchar_t* folder, int show) {
+    static const ShellCalls shell;
+    if (!shell.shellExecute) {
+        return;
+    }
+    const HRESULT com =
+        shell.coInitializeEx
+            ? shell.coInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)
+            : E_NOTIMPL;
+    shell.shellExecute(nullptr, verb, file, parameters, folder, show);
+    if (SUCCEEDED(com) && shell.coUninitialize) {
+        shell.coUninitialize();
+    }
+}
+
 } // namespace
+
+ShellBrowser::ShellBrowser() : shellExecute_(systemShellExecute) {}
 
 void ShellBrowser::open(const std::string& address) noexcept {
     try {
         if (!IsWebAddress(address)) {
             return;
         }
-        static const ShellCalls shell;
-        if (!shell.shellExecute) {
-            return;
-        }
         const std::wstring wide = win32::WideFromUtf8(EscapeUnsafeBytes(address));
-        // The shell may hand the address on through COM, which wants the calling thread set up;
-        // a thread that already is keeps its own setting.
-        const HRESULT com =
-            shell.coInitializeEx
-                ? shell.coInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)
-                : E_NOTIMPL;
         // The root folder as working directory: it always exists, and the browser keeps no
         // folder of the program's busy. The result is of no interest.
-        shell.shellExecute(nullptr, L"open", wide.c_str(), nullptr, L"C:\\", SW_SHOWNORMAL);
-        if (SUCCEEDED(com) && shell.coUninitialize) {
-            shell.coUninitialize();
-        }
+        shellExecute_(L"open", wide.c_str(), nullptr, L"C:\\", SW_SHOWNORMAL);
     } catch (...) {
         // No browser opened; the user simply sees no page.
     }

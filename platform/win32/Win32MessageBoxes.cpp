@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -30,6 +31,22 @@ std::wstring withWindowsLineBreaks(std::wstring_view text) {
     return result;
 }
 
+// Keeps a message box that asks to be always on top (MB_TOPMOST) on top, for systems that leave
+// the style out (wine does): as the box of this thread activates, it is put among the
+// always-on-top windows, above them all.
+LRESULT CALLBACK keepBoxOnTop(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        const auto window = reinterpret_cast<HWND>(wParam);
+        wchar_t name[8] = {};
+        if (GetClassNameW(window, name, 8) && std::wstring_view(name) == L"#32770" &&
+            !(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+            SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 } // namespace
 
 MessageAnswer Win32MessageBoxes::show(MessageOwner owner, std::string_view text, MessageIcon icon,
@@ -52,12 +69,20 @@ MessageAnswer Win32MessageBoxes::show(MessageOwner owner, std::string_view text,
         }
         focus = GetFocus();
     } else {
-        // Before any window exists: the box comes up in front of every other program's windows
-        // and takes the focus, as nothing of this program would otherwise show.
+        // No window of this program shows (none yet, or this is a second copy that only says
+        // so): the box comes up above every other window, another program's always-on-top ones
+        // included, and takes the keyboard; otherwise the user would never see what the program
+        // waits for.
         style |= MB_TASKMODAL | MB_SETFOREGROUND | MB_TOPMOST;
     }
 
+    const HHOOK onTop = (style & MB_TOPMOST)
+                            ? SetWindowsHookExW(WH_CBT, keepBoxOnTop, nullptr, GetCurrentThreadId())
+                            : nullptr;
     const int answer = MessageBoxW(window, message.c_str(), caption.c_str(), style);
+    if (onTop) {
+        UnhookWindowsHookEx(onTop);
+    }
 
     // The owner is active again; the control the user was on gets the focus back.
     if (focus && IsWindow(focus) && GetAncestor(focus, GA_ROOT) == window &&

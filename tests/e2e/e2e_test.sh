@@ -363,6 +363,31 @@ expected="$product/ssd.php?page=diroder-refer-a-friend&taf1=Ann%20Lee&taf2=ann@e
 expected+="&taf3=Your%20Message%0D%0A&taf4=Bob&taf5=bob%2B1@example.org&taf6=$product/"
 [ "$(address 2)" = "$expected" ] || fail "referral $(address 2)"
 
+step "a second copy's message stands above the always-on-top exit window"
+# Where the exit window lies, how large it is, and what it says, before and after.
+exit_window_state() {
+    xwininfo -id "$exit_window" | grep -E 'Absolute|Width|Height|Map State'
+    xprop -id "$exit_window" WM_NAME _NET_WM_STATE
+}
+wait_for 10 is_active "$exit_window" || fail "the exit window is not active"
+exit_state_before=$(exit_window_state)
+"$exe" >"$work/second-at-exit.log" 2>&1 &
+second=$!
+pids+=("$second")
+box=$(wait_window "$title")
+expect "second copy at the exit window: the box lies above the exit window" \
+    above "$box" "$exit_window"
+# Enter goes to the box only if it has the keyboard; otherwise it would press a button of the
+# exit window.
+check_message "$box" "$exit_window" "second copy at the exit window"
+ended "$second" 10
+[ "$status" = 0 ] || fail "the second copy at the exit window ended with status $status"
+[ "$(exit_window_state)" = "$exit_state_before" ] || fail "the exit window changed:
+$exit_state_before
+$(exit_window_state)"
+has_opened 3 && fail "Enter reached the exit window: $(address 3)"
+expect "exit window: on top again" on_top "$exit_window"
+
 step "Exit ends the program"
 wait_for 10 is_active "$exit_window" || fail "the exit window is not active"
 xdotool key alt+x

@@ -1,6 +1,7 @@
 #include "forms/frmNagScreen2.h"
 #include "links/SiteConfig.h"
 #include "tests/fakes/FakeFormView.h"
+#include "tests/links/LongestReferral.h"
 
 #include <gtest/gtest.h>
 
@@ -361,6 +362,30 @@ TEST_F(ExitWindowTest, EveryValidPressOpensTheReferralAgain) {
     EXPECT_EQ(window.referral.Fields.YourName, "Ann");
     EXPECT_EQ(browser.opened.size(), 2u);
     EXPECT_TRUE(view.showing);
+}
+
+// Every box of the form as full as it takes, of the worst characters: the address still fits
+// within the length that every browser opens, and it is opened, not refused.
+TEST_F(ExitWindowTest, TheLongestAddressTheFormBuildsFitsWithinTheLimit) {
+    const auto limit = [](frmNagScreen2::Control box) {
+        return frmNagScreen2::Design().controls[static_cast<std::size_t>(box)].maxLength;
+    };
+    for (const int bytes : {3, 4}) {
+        for (const auto box :
+             {frmNagScreen2::txtName, frmNagScreen2::txtEmail, frmNagScreen2::txtMessage,
+              frmNagScreen2::txtFriendName, frmNagScreen2::txtFriendEmail}) {
+            ASSERT_GT(limit(box), 0) << "box " << box << " takes any length";
+            view[box].text = fakes::fullOf(bytes, limit(box),
+                                           box == frmNagScreen2::txtEmail         ? "a@."
+                                           : box == frmNagScreen2::txtFriendEmail ? "b@."
+                                                                                  : "");
+        }
+        browser.opened.clear();
+        window.cmdSubmit_Click();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+        ASSERT_EQ(browser.opened.size(), 1u);
+        EXPECT_LE(browser.opened[0].size(), modTellAFriend::LongestReferralAddress) << bytes;
+    }
 }
 
 } // namespace

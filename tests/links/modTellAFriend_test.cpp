@@ -49,6 +49,13 @@ TEST(BuildReferralAddress, EncodesTheUserValuesAndLeavesTheFixedPartsAlone) {
                   ProductFolder);
 }
 
+// The boxes' limits are worked out from the length of what is not typed: that must be what the
+// address really holds, whatever the site's address is.
+TEST(BuildReferralAddress, TheFixedPartIsAsLongAsTheLimitsAssume) {
+    EXPECT_EQ(modTellAFriend::BuildReferralAddress({}).size(),
+              modTellAFriend::FixedReferralAddressLength);
+}
+
 TEST(SendReferral, RefusesAnEntryInOrderAndOpensNothing) {
     struct Case {
         const char* what;

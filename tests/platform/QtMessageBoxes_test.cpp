@@ -139,12 +139,15 @@ TEST(QtMessageBoxes, ABoxBelongsToItsWindowAndKeepsItsFocus) {
     }
 }
 
-TEST(QtMessageBoxes, ABoxWithoutOwnerComesUpActive) {
+// The single-instance message and the update question: nothing of the program shows, and
+// another window (a first copy's always-on-top exit window) may cover the screen's middle.
+TEST(QtMessageBoxes, ABoxWithoutOwnerComesUpActiveAndStaysOnTop) {
     bool active = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box) {
             EXPECT_EQ(box->parentWidget(), nullptr);
+            EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             active = QTest::qWaitForWindowActive(box);
             box->button(QMessageBox::Ok)->click();
         }

@@ -69,6 +69,8 @@ TEST_F(SystemBrowserTest, AddressReachesXdgOpenAsOneArgumentByteForByte) {
              "https://h.example/?x=1; touch " + trap + " ;",
              "https://h.example/?x='quoted' \"double\" | touch " + trap + " > " + trap,
              "https://h.example/?name=Zo\xc3\xab  two  blanks\\",
+             // As long as a referral address gets.
+             "https://h.example/?taf1=" + std::string(2048 - 24, 'x'),
          }) {
         EXPECT_EQ(launch(address), "1\n" + address + "\n") << address;
     }

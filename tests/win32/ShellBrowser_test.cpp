@@ -1,4 +1,5 @@
 #include "platform/win32/ShellBrowser.h"
+#include "tests/links/LongestReferral.h"
 
 #include <windows.h>
 
@@ -129,6 +130,29 @@ TEST_F(ShellBrowserTest, OnlyWebAddressesAreHandedOn) {
     waitForLaunches(1);
     Sleep(1000);
     EXPECT_EQ(logContents(), "1\nhttp://h.example/last\n--\n");
+}
+
+// The longest address the referral form builds, every box full of the characters that grow most,
+// reaches the shell whole, with the verb, parameters, folder and showing the program gives it.
+TEST(ShellBrowserCall, TheLongestReferralAddressReachesShellExecuteWhole) {
+    for (const int bytes : {3, 4}) {
+        const std::string address =
+            modTellAFriend::BuildReferralAddress(fakes::longestReferral(bytes));
+        ASSERT_LE(address.size(), modTellAFriend::LongestReferralAddress);
+        std::vector<std::wstring> calls;
+        platform::ShellBrowser browser([&](const wchar_t* verb, const wchar_t* file,
+                                           const wchar_t* parameters, const wchar_t* folder,
+                                           int show) {
+            calls.push_back(std::wstring(verb) + L"|" + file + L"|" +
+                            (parameters ? parameters : L"(none)") + L"|" + folder + L"|" +
+                            std::to_wstring(show));
+        });
+        browser.open(address);
+        const std::wstring wide(address.begin(), address.end());
+        EXPECT_EQ(calls, std::vector<std::wstring>{L"open|" + wide + L"|(none)|C:\\|" +
+                                                   std::to_wstring(SW_SHOWNORMAL)})
+            << bytes;
+    }
 }
 
 } // namespace

@@ -40,12 +40,6 @@ struct SeenBox {
 // Pressing Enter on the box instead of clicking a button.
 constexpr int Enter = 0;
 
-// Wine leaves some window styles of message boxes out; what it does not show is checked on
-// Windows only.
-bool runningOnWine() {
-    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
-
 // The visible dialog window of the thread, once there is one.
 HWND findBox(DWORD thread) {
     HWND box = nullptr;
@@ -157,7 +151,7 @@ TEST(Win32MessageBoxes, EveryLineBreakBecomesCarriageReturnLineFeedAndTextIsUtf8
 }
 
 // The two boxes shown before any window exists, the single-instance message and the update
-// question, must not come up behind another program's windows.
+// question, must not come up behind another program's windows, always-on-top ones included.
 TEST(Win32MessageBoxes, ABoxWithoutOwnerComesUpInFrontOnTop) {
     SeenBox seen;
     showAndAnswer(platform::NoOwner, "Application is already running", MessageIcon::Information,
@@ -165,9 +159,7 @@ TEST(Win32MessageBoxes, ABoxWithoutOwnerComesUpInFrontOnTop) {
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(seen.owner, nullptr);
     EXPECT_TRUE(seen.foreground);
-    if (!runningOnWine()) {
-        EXPECT_TRUE(seen.topmost);
-    }
+    EXPECT_TRUE(seen.topmost);
 }
 
 // A top-level window with two edit controls, the second of which has the focus.

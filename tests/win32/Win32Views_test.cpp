@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -585,6 +586,52 @@ TEST_F(Win32Views, ExitWindowsBoxesSeeTheFocusMoveWithinTheWindowOnly) {
     EXPECT_EQ(exitWindow.view().text(frmNagScreen2::txtMessage), "Your Message\r\n");
     exitWindow.view().setText(frmNagScreen2::txtMessage, "one\ntwo");
     EXPECT_EQ(textOf(at(exitWindow, frmNagScreen2::txtMessage)), "one\r\ntwo");
+}
+
+// Each box of the refer-a-friend form takes no more than its limit, as a text box with a maximum
+// length: a paste is cut to what fits and typing beyond it is refused. With every box full of the
+// characters that grow most in the address, the whole address is handed on.
+TEST_F(Win32Views, ReferralBoxesTakeNoMoreThanTheirLimit) {
+    auto& exitWindow = openExitWindow(true);
+    const auto paste = [](HWND box, const std::wstring& text) {
+        ASSERT_TRUE(OpenClipboard(box));
+        EmptyClipboard();
+        const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+        CloseClipboard();
+        SendMessageW(box, WM_PASTE, 0, 0);
+    };
+    const int limit = modTellAFriend::BoxMaxLength;
+    // A character of three UTF-8 bytes in one unit, and one of four in two.
+    for (const std::wstring& worst : {std::wstring(L"\u4E2D"), std::wstring(L"\U0001F600")}) {
+        for (const ControlId id :
+             {frmNagScreen2::txtName, frmNagScreen2::txtEmail, frmNagScreen2::txtMessage,
+              frmNagScreen2::txtFriendName, frmNagScreen2::txtFriendEmail}) {
+            const HWND box = at(exitWindow, id);
+            EXPECT_EQ(SendMessageW(box, EM_GETLIMITTEXT, 0, 0), limit) << id;
+            SetFocus(box);
+            SetWindowTextW(box, id == frmNagScreen2::txtEmail         ? L"a@."
+                                : id == frmNagScreen2::txtFriendEmail ? L"b@."
+                                                                      : L"");
+            SendMessageW(box, EM_SETSEL, 3, 3);
+            std::wstring full;
+            for (int i = 0; i < limit; ++i) {
+                full += worst;
+            }
+            paste(box, full);
+            EXPECT_EQ(GetWindowTextLengthW(box), limit) << id;
+            SendMessageW(box, WM_CHAR, L'x', 1);
+            EXPECT_EQ(GetWindowTextLengthW(box), limit) << id << " took more when full";
+        }
+        browser.opened.clear();
+        SendMessageW(at(exitWindow, frmNagScreen2::cmdSubmit), BM_CLICK, 0, 0);
+        EXPECT_TRUE(messages.shown.empty());
+        ASSERT_EQ(browser.opened.size(), 1u);
+        EXPECT_LE(browser.opened[0].size(), modTellAFriend::LongestReferralAddress);
+    }
 }
 
 // Ending the application closes the exit window again while it closes: it is destroyed once.

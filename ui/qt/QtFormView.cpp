@@ -8,13 +8,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -118,6 +121,59 @@ QLabel* makeLabel(QLabel* label, const ControlDesign& design) {
     label->setText(qs(forms::plainCaption(design.caption)));
     return label;
 }
+
+// A memo box that, given a maximum length, takes no more than that, as a text box with one does:
+// a key that would type beyond it is refused, and a paste or a drop is cut to what fits.
+// Lengths are in UTF-16 units, a line break counting one.
+class MemoBox final : public QPlainTextEdit {
+public:
+    MemoBox(QWidget* parent, int maxLength) : QPlainTextEdit(parent), maxLength_(maxLength) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
+        const bool types = lineBreak || (!typed.isEmpty() && typed.front().isPrint() &&
+                                         !(event->modifiers() & Qt::ControlModifier));
+        if (types && fitting(typed).size() < typed.size()) {
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        const QString committed = event->commitString();
+        if (!committed.isEmpty() && fitting(committed).size() < committed.size()) {
+            event->setCommitString(fitting(committed), event->replacementStart(),
+                                   event->replacementLength());
+        }
+        QPlainTextEdit::inputMethodEvent(event);
+    }
+
+    void insertFromMimeData(const QMimeData* source) override {
+        if (maxLength_ <= 0 || !source->hasText()) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        textCursor().insertText(fitting(source->text()));
+        ensureCursorVisible();
+    }
+
+private:
+    // The start of `text` that fits in place of the selection.
+    QString fitting(const QString& text) const {
+        if (maxLength_ <= 0) {
+            return text;
+        }
+        const QTextCursor cursor = textCursor();
+        const int kept =
+            document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+        return text.left(std::max(0, maxLength_ - kept));
+    }
+
+    int maxLength_;
+};
 
 QPushButton* makeButton(QWidget* parent, const ControlDesign& design) {
     auto* button = new QPushButton(parent);
@@ -313,13 +369,13 @@ QObject* QtFormView::create(const ControlDesign& design, QWidget& client, QMenuB
         break;
     case ControlKind::TextBox: {
         auto* box = new QLineEdit(parent);
-        box->setMaxLength(32767);
+        box->setMaxLength(design.maxLength > 0 ? design.maxLength : 32767);
         box->setText(qs(design.caption));
         widget = box;
         break;
     }
     case ControlKind::MemoBox: {
-        auto* box = new QPlainTextEdit(parent);
+        auto* box = new MemoBox(parent, design.maxLength);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setTabChangesFocus(true);
         box->setPlainText(qs(design.caption));

@@ -261,8 +261,14 @@ void Win32FormView::create(ControlId id) {
     if (!control.window) {
         throw std::runtime_error("cannot create the control " + std::string(design.name));
     }
-    if (design.kind == ControlKind::TextBox) {
-        SendMessageW(control.window, EM_SETLIMITTEXT, 32767, 0);
+    // Typing and pasting stop at a box's maximum length (CR LF counts two in a memo box).
+    if (design.kind == ControlKind::TextBox || design.kind == ControlKind::MemoBox) {
+        const int limit = design.maxLength > 0                  ? design.maxLength
+                          : design.kind == ControlKind::TextBox ? 32767
+                                                                : 0;
+        if (limit > 0) {
+            SendMessageW(control.window, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
+        }
     }
     if (isDrawnStatic(design.kind)) {
         drawByView(control.window);

@@ -5,6 +5,7 @@
 #include "ui/qt/frmNagScreen2View.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -406,6 +407,48 @@ TEST_F(ExitWindowTest, SubmitHandsOverWhatTheBoxesShow) {
                                        "&taf5=bob@y.example&taf6=" +
                                        Folder});
     EXPECT_EQ(w.txtName->text(), " Ann ");
+}
+
+// Each box of the form takes no more than its limit, as a text box with a maximum length: a paste
+// is cut to what fits and typing beyond it is refused. With every box full of the characters that
+// grow most in the address, the whole address reaches the browser.
+TEST_F(ExitWindowTest, BoxesTakeNoMoreThanTheirLimitAndTheFullFormIsOpenedWhole) {
+    const int limit = modTellAFriend::BoxMaxLength;
+    const auto length = [](QWidget* box) {
+        auto* line = qobject_cast<QLineEdit*>(box);
+        return line ? line->text().size() : static_cast<QPlainTextEdit*>(box)->toPlainText().size();
+    };
+    // A character of three UTF-8 bytes in one unit, and one of four in two (a box full of them
+    // may end in half of one, as the toolkit cuts a paste at the limit).
+    for (const QString& worst : {QStringLiteral("\u4E2D"), QStringLiteral("\U0001F600")}) {
+        for (QWidget* box : std::initializer_list<QWidget*>{w.txtName, w.txtEmail, w.txtMessage,
+                                                            w.txtFriendName, w.txtFriendEmail}) {
+            focus(box);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Delete);
+            ASSERT_EQ(length(box), 0) << box->objectName().toStdString();
+            if (box == w.txtEmail || box == w.txtFriendEmail) {
+                QTest::keyClicks(box, box == w.txtEmail ? "a@." : "b@.");
+            }
+            QApplication::clipboard()->setText(worst.repeated(limit));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            const QString name = box->objectName();
+            EXPECT_EQ(length(box), limit) << name.toStdString();
+            QTest::keyClicks(box, "x");
+            if (box == w.txtMessage) {
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+            EXPECT_EQ(length(box), limit) << name.toStdString() << " took more when full";
+        }
+        p.browser.opened.clear();
+        QTest::mouseClick(w.cmdSubmit, Qt::LeftButton);
+        EXPECT_TRUE(p.messages.shown.empty());
+        ASSERT_EQ(p.browser.opened.size(), 1u);
+        const std::string& address = p.browser.opened[0];
+        EXPECT_LE(address.size(), modTellAFriend::LongestReferralAddress);
+        EXPECT_TRUE(address.starts_with(ReferralPage + "&taf1=")) << address;
+        EXPECT_TRUE(address.ends_with("&taf6=" + Folder)) << address;
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/win32/RegistrySettingsStore.h"
 #include "shell/modSettings.h"
 #include "shell/modUpdateReminder.h"
+#include "tests/links/LongestReferral.h"
 
 #include <windows.h>
 
@@ -517,6 +518,122 @@ TEST(WindowsProgram, TabGoesRoundEachWindowsFocusOrder) {
                                         "txtFriendEmail", "txtFriendName", "txtMessage"};
     expectTabCycle(run, frmNagScreen2::Design(), form, false);
     expectTabCycle(run, frmNagScreen2::Design(), form, true);
+
+    PostMessageW(control(exitWindow, frmNagScreen2::cmdClose), BM_CLICK, 0, 0);
+    EXPECT_EQ(run.exitStatus(), 0);
+}
+
+// Whether `upper` lies above `lower` among the top-level windows.
+bool liesAbove(HWND upper, HWND lower) {
+    for (HWND window = GetWindow(upper, GW_HWNDNEXT); window;
+         window = GetWindow(window, GW_HWNDNEXT)) {
+        if (window == lower) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the user sees of the exit window: where it lies, whether it is always on top, and what
+// its boxes hold.
+std::string exitWindowState(HWND exitWindow) {
+    RECT place{};
+    GetWindowRect(exitWindow, &place);
+    std::ostringstream state;
+    state << place.left << ',' << place.top << ',' << place.right << ',' << place.bottom
+          << " visible " << IsWindowVisible(exitWindow) << " topmost "
+          << ((GetWindowLongW(exitWindow, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
+    for (const auto box : {frmNagScreen2::txtName, frmNagScreen2::txtEmail,
+                           frmNagScreen2::txtFriendName, frmNagScreen2::txtFriendEmail}) {
+        state << " [" << textOf(control(exitWindow, box)) << ']';
+    }
+    return state.str();
+}
+
+// With the first copy at its exit window, always on top and in front, a second copy's message
+// comes up above it and has the keyboard: Enter answers it, not the exit window.
+TEST(WindowsProgram, ASecondCopysMessageStandsAboveTheExitWindow) {
+    Program run;
+    HWND main = run.window(Caption);
+    ASSERT_NE(main, nullptr) << "no main window";
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    HWND exitWindow = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        exitWindow = run.window(Caption);
+        return exitWindow && !IsWindow(main);
+    })) << "no exit window";
+    bringToFront(exitWindow);
+    // The focus is on Exit: an Enter that reached the exit window would end the first copy.
+    ASSERT_TRUE(
+        waitFor([&] { return focusOf(run) == control(exitWindow, frmNagScreen2::cmdClose); }));
+    const std::string before = exitWindowState(exitWindow);
+
+    {
+        Program second;
+        HWND box = second.messageBox();
+        ASSERT_NE(box, nullptr) << "the second copy shows no message";
+        EXPECT_EQ(textOf(GetDlgItem(box, 0xFFFF)), "Application is already running");
+        EXPECT_TRUE(waitFor([&] { return GetForegroundWindow() == box; }));
+        EXPECT_TRUE(GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_TOPMOST);
+        EXPECT_TRUE(liesAbove(box, exitWindow));
+        press(VK_RETURN);
+        EXPECT_TRUE(waitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+        EXPECT_EQ(second.exitStatus(), 0);
+    }
+
+    Sleep(300);
+    EXPECT_EQ(run.exitStatus(0), -1) << "Enter reached the exit window and ended the first copy";
+    EXPECT_EQ(exitWindowState(exitWindow), before);
+
+    PostMessageW(control(exitWindow, frmNagScreen2::cmdClose), BM_CLICK, 0, 0);
+    EXPECT_EQ(run.exitStatus(), 0);
+}
+
+// Wine's shell opens an address of at most 984 characters whole: it starts the browser with a
+// command line of at most 1,022 characters, of which `"C:\windows\system32\winebrowser.exe" "%1"`
+// takes 38. Beyond that the browser gets a cut address, and from about 988 characters on the
+// program calling the shell may crash. Windows itself opens the 2,048 characters the form can
+// build at most (what reaches ShellExecute is tested in shell_browser_test).
+constexpr std::size_t WineLongestAddress = 984;
+
+// A referral as long as wine opens, of the characters that grow most when encoded, reaches the
+// browser whole.
+TEST(WindowsProgram, AReferralAsLongAsWineOpensReachesTheBrowserWhole) {
+    modTellAFriend::ReferralFields fields{fakes::fullOf(3, modTellAFriend::BoxMaxLength),
+                                          "ann@x.example", fakes::fullOf(4, 20), "",
+                                          "bob@y.example"};
+    // The friend's name makes up the rest: nine characters for each three-byte character, one
+    // for each letter.
+    const std::size_t rest =
+        WineLongestAddress - modTellAFriend::BuildReferralAddress(fields).size();
+    fields.FriendName = fakes::fullOf(3, static_cast<int>(rest / 9)) + std::string(rest % 9, 'B');
+    const std::string address = modTellAFriend::BuildReferralAddress(fields);
+    ASSERT_EQ(address.size(), WineLongestAddress);
+
+    Program run;
+    HWND main = run.window(Caption);
+    ASSERT_NE(main, nullptr) << "no main window";
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    HWND exitWindow = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        exitWindow = run.window(Caption);
+        return exitWindow && !IsWindow(main);
+    })) << "no exit window";
+    const auto fill = [&](frmNagScreen2::Control box, const std::string& text) {
+        SendMessageW(control(exitWindow, box), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(widen(text).c_str()));
+    };
+    fill(frmNagScreen2::txtName, fields.YourName);
+    fill(frmNagScreen2::txtEmail, fields.YourEmail);
+    fill(frmNagScreen2::txtMessage, fields.YourMessage);
+    fill(frmNagScreen2::txtFriendName, fields.FriendName);
+    fill(frmNagScreen2::txtFriendEmail, fields.FriendEmail);
+    PostMessageW(control(exitWindow, frmNagScreen2::cmdSubmit), BM_CLICK, 0, 0);
+    EXPECT_TRUE(browsed(address)) << [] {
+        const auto lines = browsedAddresses();
+        return lines.empty() ? std::string("nothing arrived")
+                             : std::to_string(lines.back().size()) + " characters arrived";
+    }();
 
     PostMessageW(control(exitWindow, frmNagScreen2::cmdClose), BM_CLICK, 0, 0);
     EXPECT_EQ(run.exitStatus(), 0);
