@@ -3,17 +3,16 @@
 #include "platform/AppInfo.h"
 
 #include <cstdio>
-#include <string>
+#include <initializer_list>
 
 namespace forms {
 
 void reportEventFailure(std::string_view what) noexcept {
-    try {
-        const std::string line = std::string(platform::ExecutableName) +
-                                 ": an event's handling failed: " + std::string(what) + "\n";
-        std::fputs(line.c_str(), stderr);
-    } catch (...) {
-        std::fputs("an event's handling failed\n", stderr);
+    // Written in pieces, without building a string: the failure may be that memory ran out.
+    for (const std::string_view part :
+         {platform::ExecutableName, std::string_view(": an event's handling failed: "), what,
+          std::string_view("\n")}) {
+        std::fwrite(part.data(), 1, part.size(), stderr);
     }
 }
 

@@ -6,18 +6,15 @@ namespace forms {
 
 frmAbout::frmAbout(FormView& view, Services& services) : RoutedForm(view, services) {}
 
-void frmAbout::cmdOK_Click() noexcept {
-    try {
-        view_.close();
-    } catch (...) {
-    }
+void frmAbout::cmdOK_Click() {
+    view_.close();
 }
 
-void frmAbout::lblHomePage_Click() noexcept {
+void frmAbout::lblHomePage_Click() {
     modHelp::OpenSitePage(services_.browser, modHelp::SitePage::HomePage);
 }
 
-void frmAbout::lblCoBrand_Click() noexcept {
+void frmAbout::lblCoBrand_Click() {
     modHelp::OpenSitePage(services_.browser, modHelp::SitePage::FullyBranded);
 }
 

@@ -35,10 +35,10 @@ public:
 
     frmAbout(FormView& view, Services& services);
 
-    // Handlers, one for each control event. None lets an error out.
-    void cmdOK_Click() noexcept;
-    void lblHomePage_Click() noexcept;
-    void lblCoBrand_Click() noexcept;
+    // Handlers, one for each control event.
+    void cmdOK_Click();
+    void lblHomePage_Click();
+    void lblCoBrand_Click();
 };
 
 } // namespace forms

@@ -3,7 +3,6 @@
 #include "links/modHelp.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace forms {
 namespace {
@@ -71,14 +70,10 @@ void frmMain::cmdNext_Click() {
 }
 
 void frmMain::cmdNextQuestion_Click() {
-    modHeartAttack::RiskStep step;
-    try {
-        step = session_.NextQuestion(view_.listIndex(cboAnswer_Option));
-    } catch (const std::out_of_range&) {
-        // No answer of the list is chosen: the question stays on show, its score untouched, and
-        // the press counts for nothing.
-        return;
-    }
+    // The list always has an answer chosen. Were none on a banded question, the engine would
+    // throw and leave its score untouched: the question stays on show and the event's handling
+    // ends there, reported as the fault it is.
+    const modHeartAttack::RiskStep step = session_.NextQuestion(view_.listIndex(cboAnswer_Option));
     if (const auto* question = std::get_if<modHeartAttack::RiskQuestion>(&step)) {
         showQuestion(*question);
     } else {

@@ -34,20 +34,27 @@ std::string PageAddress(SitePage page) {
     return PageAddress(PageKey(page));
 }
 
-void OpenSitePage(platform::Browser& browser, SitePage page) noexcept {
+namespace {
+
+// Opens the address `makeAddress` forms. Whether a page opened is none of the program's
+// business: a browser that cannot start, or an address that could not even be formed for want of
+// memory, leaves the page closed and nobody hears of it.
+template <typename MakeAddress>
+void openIgnoringFailure(platform::Browser& browser, MakeAddress&& makeAddress) noexcept {
     try {
-        OpenWebAddress(browser, PageAddress(page));
+        browser.open(makeAddress());
     } catch (...) {
-        // Forming the address ran out of memory: the page stays closed, as with no browser.
     }
 }
 
+} // namespace
+
+void OpenSitePage(platform::Browser& browser, SitePage page) noexcept {
+    openIgnoringFailure(browser, [page] { return PageAddress(page); });
+}
+
 void OpenWebAddress(platform::Browser& browser, const std::string& address) noexcept {
-    try {
-        browser.open(address);
-    } catch (...) {
-        // Whether a page opened is none of the program's business.
-    }
+    openIgnoringFailure(browser, [&address]() -> const std::string& { return address; });
 }
 
 } // namespace modHelp

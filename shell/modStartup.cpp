@@ -6,7 +6,7 @@ namespace modStartup {
 namespace {
 
 // Runs one start-up step; a step that fails is skipped and start-up goes on without it.
-template <typename Step> void guarded(Step&& step) {
+template <typename Step> void guarded(Step&& step) noexcept {
     try {
         step();
     } catch (...) {
@@ -15,11 +15,11 @@ template <typename Step> void guarded(Step&& step) {
 
 // A lock that cannot even be asked keeps nobody from working: the program then runs unguarded.
 bool anotherInstanceRuns(platform::InstanceLock& lock) {
-    try {
-        return lock.tryAcquire() == platform::InstanceLock::Result::HeldByAnother;
-    } catch (...) {
-        return false;
-    }
+    bool heldByAnother = false;
+    guarded([&] {
+        heldByAnother = lock.tryAcquire() == platform::InstanceLock::Result::HeldByAnother;
+    });
+    return heldByAnother;
 }
 
 } // namespace

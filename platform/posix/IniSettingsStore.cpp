@@ -53,6 +53,27 @@ private:
     int fd_;
 };
 
+// A temporary file beside the settings file, removed again unless it took the settings file's
+// place.
+class PartialFile {
+public:
+    explicit PartialFile(std::string path) : path_(std::move(path)) {}
+    ~PartialFile() {
+        if (!kept_) {
+            ::unlink(path_.c_str());
+        }
+    }
+    PartialFile(const PartialFile&) = delete;
+    PartialFile& operator=(const PartialFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    void keep() { kept_ = true; }
+
+private:
+    std::string path_;
+    bool kept_ = false;
+};
+
 int openPath(const std::string& path, int flags, mode_t mode = 0) {
     int fd = -1;
     do {
@@ -293,27 +314,24 @@ void replaceFile(const std::string& folder, const std::string& partialPrefix,
         throw SettingsError("the settings folder cannot be written");
     }
     Descriptor file(fd);
-    try {
-        if (existing != nullptr && ::fchmod(file.get(), existing->st_mode & 0777) != 0) {
-            throw SettingsError("the settings cannot be saved");
-        }
-        writeAll(file.get(), bytes);
-        if (::fsync(file.get()) != 0 || !file.close()) {
-            throw SettingsError("the settings cannot be saved");
-        }
-        // Checked again just before: whatever took the file's place meanwhile is not replaced.
-        struct stat now {};
-        if (regularFileAt(path, now) != (existing != nullptr) ||
-            (existing != nullptr && !sameFile(now, *existing))) {
-            throw SettingsError("the settings file changed while it was written");
-        }
-        if (::rename(partial.c_str(), path.c_str()) != 0) {
-            throw SettingsError("the settings cannot be saved");
-        }
-    } catch (...) {
-        ::unlink(partial.c_str());
-        throw;
+    PartialFile written(std::move(partial));
+    if (existing != nullptr && ::fchmod(file.get(), existing->st_mode & 0777) != 0) {
+        throw SettingsError("the settings cannot be saved");
     }
+    writeAll(file.get(), bytes);
+    if (::fsync(file.get()) != 0 || !file.close()) {
+        throw SettingsError("the settings cannot be saved");
+    }
+    // Checked again just before: whatever took the file's place meanwhile is not replaced.
+    struct stat now {};
+    if (regularFileAt(path, now) != (existing != nullptr) ||
+        (existing != nullptr && !sameFile(now, *existing))) {
+        throw SettingsError("the settings file changed while it was written");
+    }
+    if (::rename(written.path().c_str(), path.c_str()) != 0) {
+        throw SettingsError("the settings cannot be saved");
+    }
+    written.keep();
     // The rename itself reaches the disk with the folder.
     const int folderFd = openPath(folder, O_RDONLY | O_DIRECTORY);
     if (folderFd >= 0) {

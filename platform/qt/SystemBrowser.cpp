@@ -14,23 +14,18 @@
 
 namespace platform {
 
-void SystemBrowser::open(const std::string& address) noexcept {
-    try {
-        if (!IsWebAddress(address)) {
-            return;
-        }
-        const QString text =
-            QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()));
-#ifdef Q_OS_LINUX
-        // No working directory is passed: the program's own stays in force, whereas one that
-        // does not exist would make the launch fail. The result is of no interest.
-        QProcess::startDetached(QStringLiteral("xdg-open"), QStringList{text});
-#else
-        QDesktopServices::openUrl(QUrl(text, QUrl::TolerantMode));
-#endif
-    } catch (...) {
-        // No browser opened; the user simply sees no page.
+void SystemBrowser::open(const std::string& address) {
+    if (!IsWebAddress(address)) {
+        return;
     }
+    const QString text = QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()));
+#ifdef Q_OS_LINUX
+    // No working directory is passed: the program's own stays in force, whereas one that does not
+    // exist would make the launch fail. The result is of no interest.
+    QProcess::startDetached(QStringLiteral("xdg-open"), QStringList{text});
+#else
+    QDesktopServices::openUrl(QUrl(text, QUrl::TolerantMode));
+#endif
 }
 
 } // namespace platform

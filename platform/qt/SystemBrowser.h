@@ -10,7 +10,7 @@ namespace platform {
 class SystemBrowser final : public Browser {
 public:
     // Only web addresses are opened (IsWebAddress in platform/WebAddress.h).
-    void open(const std::string& address) noexcept override;
+    void open(const std::string& address) override;
 };
 
 } // namespace platform

@@ -69,18 +69,14 @@ void systemShellExecute(const wchar_t* verb, const wchar_t* file, const wchar_t*
 
 ShellBrowser::ShellBrowser() : shellExecute_(systemShellExecute) {}
 
-void ShellBrowser::open(const std::string& address) noexcept {
-    try {
-        if (!IsWebAddress(address)) {
-            return;
-        }
-        const std::wstring wide = win32::WideFromUtf8(EscapeUnsafeBytes(address));
-        // The root folder as working directory: it always exists, and the browser keeps no
-        // folder of the program's busy. The result is of no interest.
-        shellExecute_(L"open", wide.c_str(), nullptr, L"C:\\", SW_SHOWNORMAL);
-    } catch (...) {
-        // No browser opened; the user simply sees no page.
+void ShellBrowser::open(const std::string& address) {
+    if (!IsWebAddress(address)) {
+        return;
     }
+    const std::wstring wide = win32::WideFromUtf8(EscapeUnsafeBytes(address));
+    // The root folder as working directory: it always exists, and the browser keeps no folder of
+    // the program's busy. The result is of no interest.
+    shellExecute_(L"open", wide.c_str(), nullptr, L"C:\\", SW_SHOWNORMAL);
 }
 
 } // namespace platform

@@ -23,7 +23,7 @@ public:
     // browser through a command line, so the address goes with its unsafe bytes percent-encoded
     // (EscapeUnsafeBytes): the browser gets the whole address as one argument and reads the same
     // page from it.
-    void open(const std::string& address) noexcept override;
+    void open(const std::string& address) override;
 
 private:
     ShellExecuteCall shellExecute_;

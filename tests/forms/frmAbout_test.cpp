@@ -1,7 +1,9 @@
+#include "forms/EventBoundary.h"
 #include "forms/frmAbout.h"
 #include "links/modHelp.h"
 #include "tests/fakes/FakeFormView.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +34,7 @@ TEST(AboutBox, OkClosesTheBoxAndTheLinksOpenTheirPages) {
     EXPECT_TRUE(p.messages.shown.empty());
 }
 
-TEST(AboutBox, HandlersSwallowErrors) {
+TEST(AboutBox, AFailingBrowserGoesUnheardAndAFailingCloseEndsAtTheEventBoundary) {
     fakes::FormServices p;
     fakes::ThrowingBrowser failing;
     forms::Services throwing{
@@ -42,9 +44,13 @@ TEST(AboutBox, HandlersSwallowErrors) {
     EXPECT_NO_THROW(box.lblHomePage_Click());
     EXPECT_NO_THROW(box.lblCoBrand_Click());
     EXPECT_EQ(failing.attempts, 2);
+
     view.onClose = [] { throw std::runtime_error("cannot close"); };
-    EXPECT_NO_THROW(box.cmdOK_Click());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(forms::atEventBoundary([&] { box.Handle(frmAbout::cmdOK, forms::Event::Click); }));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot close"));
     EXPECT_TRUE(view.showing);
+    EXPECT_TRUE(p.messages.shown.empty());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "forms/EventBoundary.h"
 #include "forms/frmMain.h"
 #include "links/modHelp.h"
 #include "tests/fakes/FakeFormView.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -196,8 +198,12 @@ TEST_F(MainWindowTest, ABandedQuestionWithNoAnswerChosenStaysOnShow) {
     answer(0);
     ASSERT_EQ(shown(frmMain::lblQuestionNo), "Question 3 of 6");
     const auto points = session.Points();
-    // The engine refuses the missing answer; the press must neither end the program nor move on.
-    answer(-1);
+    // The list always has an answer chosen; were none, the engine refuses the press: the event's
+    // handling ends at the boundary, reported, and neither ends the program nor moves on.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(forms::atEventBoundary([&] { answer(-1); }));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("an event's handling failed: answer index -1"));
     EXPECT_EQ(shown(frmMain::lblQuestionNo), "Question 3 of 6");
     expectInFront(frmMain::Questions);
     EXPECT_EQ(session.Points(), points);
