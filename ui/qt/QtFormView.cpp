@@ -326,10 +326,12 @@ QtFormView::QtFormView(QWidget& window, QWidget& client, const forms::FormDesign
         QWidget::setTabOrder(widget(design.tabOrder[i - 1]), widget(design.tabOrder[i]));
     }
     keys_ = std::make_unique<Keys>(*this);
-    // The control that has the focus once the window shows.
-    const forms::ControlId first = design.firstFocus != forms::NoControl ? design.firstFocus
-                                   : keys_->tabChain().empty()           ? forms::NoControl
-                                                               : keys_->tabChain().front();
+    // The control that has the focus once the window shows: the design's, or the first of the
+    // tab chain.
+    forms::ControlId first = design.firstFocus;
+    if (first == forms::NoControl && !keys_->tabChain().empty()) {
+        first = keys_->tabChain().front();
+    }
     if (first != forms::NoControl) {
         setFocus(first);
     }

@@ -53,8 +53,8 @@ QtFormWindow& QtFormWindow::create(const forms::FormDesign& design, const FormMa
     return *window;
 }
 
-// The window object is the widget's first child: when the widget is deleted, the behaviour goes
-// before any control does, and no control's end reaches it.
+// The window object is a child of the widget made before any control: when the widget is
+// deleted, the behaviour goes before the controls do, and no control's end reaches it.
 QtFormWindow::QtFormWindow(QWidget& widget, const forms::FormDesign& design,
                            const FormMaker& makeForm)
     : QObject(&widget), design_(design) {

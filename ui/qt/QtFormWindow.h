@@ -31,7 +31,9 @@ public:
     // The window's widget: a QMainWindow, a QDialog or a plain QWidget.
     QWidget& widget() const;
     forms::Form& form() const { return *form_; }
-    template <typename Form> Form& form() const { return dynamic_cast<Form&>(*form_); }
+    template <typename Behaviour> Behaviour& form() const {
+        return dynamic_cast<Behaviour&>(*form_);
+    }
     const QtFormView& controls() const { return *view_; }
 
     // The window that `widget`, a top-level widget, stands for; nullptr for a widget that stands
