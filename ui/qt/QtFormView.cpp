@@ -202,6 +202,8 @@ public:
         }
     }
 
+    const std::vector<forms::ControlId>& tabChain() const { return keyboard_.tabChain(); }
+
     void watch(forms::ControlId box, std::function<void(std::int16_t&)> handler) {
         handlers_.at(static_cast<std::size_t>(box)) = std::move(handler);
         view_.widget(box)->installEventFilter(this);
@@ -311,10 +313,28 @@ QtFormView::QtFormView(QWidget& window, QWidget& client, const forms::FormDesign
     for (const ControlDesign& control : design.controls) {
         objects_.push_back(create(control, client, menuBar));
     }
+    for (forms::ControlId control = 0; control < controlCount(); ++control) {
+        const ControlDesign& controlDesign = designOf(control);
+        if (controlDesign.stacksUnder != forms::NoControl) {
+            widget(control)->stackUnder(widget(controlDesign.stacksUnder));
+        }
+        if (controlDesign.endsBefore != forms::NoControl) {
+            fitBefore(control);
+        }
+    }
     for (std::size_t i = 1; i < design.tabOrder.size(); ++i) {
         QWidget::setTabOrder(widget(design.tabOrder[i - 1]), widget(design.tabOrder[i]));
     }
     keys_ = std::make_unique<Keys>(*this);
+    // The control that has the focus once the window shows: the design's, or the first of the
+    // tab chain.
+    forms::ControlId first = design.firstFocus;
+    if (first == forms::NoControl && !keys_->tabChain().empty()) {
+        first = keys_->tabChain().front();
+    }
+    if (first != forms::NoControl) {
+        setFocus(first);
+    }
 }
 
 QtFormView::~QtFormView() = default;
@@ -542,9 +562,39 @@ void QtFormView::setText(forms::ControlId control, std::string_view text) {
     } else if (auto* frame = qobject_cast<QGroupBox*>(object)) {
         frame->setTitle(shown);
     }
-    if (design_.controls[static_cast<std::size_t>(control)].autoSize) {
+    const ControlDesign& design = designOf(control);
+    if (design.autoSize) {
+        if (design.endsBefore != forms::NoControl) {
+            // Fitted afresh for the new text, from the designed size.
+            widget(control)->setFont(font(design.font));
+        }
         widget(control)->adjustSize();
     }
+    if (design.endsBefore != forms::NoControl) {
+        fitBefore(control);
+    }
+}
+
+// Where the system's stand-in for the label's font runs wider than the designed face, the label
+// is set smaller, a point at a time, so that it ends before the sibling.
+void QtFormView::fitBefore(forms::ControlId label) {
+    QWidget* fitted = widget(label);
+    const int end = widget(designOf(label).endsBefore)->x() - forms::FittedGapPixels;
+    QFont smaller = fitted->font();
+    while (fitted->geometry().right() >= end &&
+           smaller.pointSizeF() > forms::SmallestFittedPoints) {
+        smaller.setPointSizeF(smaller.pointSizeF() - 1);
+        fitted->setFont(smaller);
+        fitted->adjustSize();
+    }
+}
+
+const ControlDesign& QtFormView::designOf(forms::ControlId control) const {
+    return design_.controls[static_cast<std::size_t>(control)];
+}
+
+forms::ControlId QtFormView::controlCount() const {
+    return static_cast<forms::ControlId>(design_.controls.size());
 }
 
 void QtFormView::clearList(forms::ControlId list) {

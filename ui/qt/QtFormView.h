@@ -20,7 +20,8 @@ class QtFormView final : public forms::FormView {
 public:
     // Creates every control of `design` in the order of its definition: a control that lies in
     // no frame goes into `client` (the window itself, or a main window's central widget), a menu
-    // into `menuBar`. Sets the window's kind, caption, icon and colours, and the client's size.
+    // into `menuBar`. Sets the window's kind, caption, icon and colours, and the client's size;
+    // stacks and fits the controls as designed, and gives the focus to the design's first.
     QtFormView(QWidget& window, QWidget& client, const forms::FormDesign& design,
                QMenuBar* menuBar = nullptr);
     ~QtFormView() override;
@@ -65,6 +66,10 @@ private:
 
     QObject* create(const forms::ControlDesign& design, QWidget& client, QMenuBar* menuBar);
     QWidget* widget(forms::ControlId control) const;
+    const forms::ControlDesign& designOf(forms::ControlId control) const;
+    forms::ControlId controlCount() const;
+    // Makes a label that must end before a sibling smaller until it does.
+    void fitBefore(forms::ControlId label);
 
     QWidget& window_;
     const forms::FormDesign& design_;

@@ -1,28 +1,46 @@
 #include "ui/qt/QtWindowFactory.h"
 
-#include "ui/qt/frmAboutView.h"
-#include "ui/qt/frmMainView.h"
-#include "ui/qt/frmNagScreen2View.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
+#include "ui/qt/QtFormWindow.h"
 
+#include <QDialog>
 #include <QTimer>
+
+#include <stdexcept>
 
 namespace ui {
 
 forms::frmMain& QtWindowFactory::ShowMainWindow(modHeartAttack::RiskSession& session) {
-    // Deletes itself once closed.
-    auto* mainWindow = new frmMainView(services(), session);
-    mainWindow->show();
-    return mainWindow->form();
+    QtFormWindow& window =
+        QtFormWindow::create(forms::frmMain::Design(), [&](forms::FormView& view) {
+            return std::make_unique<forms::frmMain>(view, services(), session);
+        });
+    window.widget().show();
+    return window.form<forms::frmMain>();
 }
 
 void QtWindowFactory::ShowAbout() {
-    // Owned by no window; it deletes itself once closed.
-    auto* about = new frmAboutView(services());
-    about->exec();
+    // Owned by no window.
+    QtFormWindow& about =
+        QtFormWindow::create(forms::frmAbout::Design(), [&](forms::FormView& view) {
+            return std::make_unique<forms::frmAbout>(view, services());
+        });
+    auto* box = qobject_cast<QDialog*>(&about.widget());
+    if (!box) {
+        delete &about.widget();
+        throw std::logic_error("the About box is not a dialog");
+    }
+    box->exec();
 }
 
 void QtWindowFactory::ShowExitWindow(bool takeFocus) {
-    auto* exitWindow = new frmNagScreen2View(services());
+    QtFormWindow& window =
+        QtFormWindow::create(forms::frmNagScreen2::Design(), [&](forms::FormView& view) {
+            return std::make_unique<forms::frmNagScreen2>(view, services());
+        });
+    QWidget* exitWindow = &window.widget();
     exitWindow->show();
     if (takeFocus) {
         // The window shows without activating itself; once the closing window is gone, it takes

@@ -5,9 +5,6 @@
 #include "tests/ui/qt/WindowFixture.h"
 #include "ui/qt/ClickableLabel.h"
 #include "ui/qt/WindowLook.h"
-#include "ui/qt/frmAboutView.h"
-#include "ui/qt/frmMainView.h"
-#include "ui/qt/frmNagScreen2View.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -148,7 +145,7 @@ void PrintTo(const WindowCase& windowCase, std::ostream* out) {
 const std::vector<WindowCase>& windowCases() {
     static const std::vector<WindowCase> cases{
         {"frmMain",
-         [](Fixture& f) { return new ui::frmMainView(f.services, f.session); },
+         [](Fixture& f) { return &f.openMainWindow(f.session)->widget(); },
          {
              {"frmMain", "Ravoz Heart Attack Risk Calculator v1.25"},
              {"txtAge", "Enter Age"},
@@ -164,7 +161,7 @@ const std::vector<WindowCase>& windowCases() {
              {"lblLabel(0)", "Enter Age"},
          }},
         {"frmAbout",
-         [](Fixture& f) { return new ui::frmAboutView(f.services); },
+         [](Fixture& f) { return &f.openAbout()->widget(); },
          {
              {"frmAbout", "Ravoz Heart Attack Risk Calculator v1.25"},
              {"picIcon", "Program icon"},
@@ -172,7 +169,7 @@ const std::vector<WindowCase>& windowCases() {
              {"lblCoBrand", "Click here for more details."},
          }},
         {"frmNagScreen2",
-         [](Fixture& f) { return new ui::frmNagScreen2View(f.services); },
+         [](Fixture& f) { return &f.openExitWindow()->widget(); },
          {
              {"frmNagScreen2", "Ravoz Heart Attack Risk Calculator v1.25"},
              {"txtName", "Your Name"},
@@ -237,16 +234,14 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowAccessibilityTest, testing::ValuesIn(win
 
 class MainWindowAccessibilityTest : public testing::Test {
 protected:
-    MainWindowAccessibilityTest() : window(new ui::frmMainView(f.services, f.session)) {
-        window->show();
-    }
+    MainWindowAccessibilityTest() : window(f.openMainWindow(f.session)) { window->widget().show(); }
 
     QString name(QWidget* control) const {
         return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
     }
 
     Fixture f;
-    ui::frmMainView* window;
+    ui::QtFormWindow* window;
 };
 
 TEST_F(MainWindowAccessibilityTest, QuestionAndResultAreReadAsTheyChange) {
@@ -265,7 +260,7 @@ TEST_F(MainWindowAccessibilityTest, QuestionAndResultAreReadAsTheyChange) {
         fakes::at<QPushButton>(window, forms::frmMain::cmdNextQuestion)->click();
     }
 
-    ASSERT_EQ(window->form().stepInFront(), forms::frmMain::Result);
+    ASSERT_EQ(window->form<forms::frmMain>().stepInFront(), forms::frmMain::Result);
     const QString sentence = fakes::at<QLabel>(window, forms::frmMain::lblResult)->text();
     EXPECT_TRUE(sentence.startsWith(QStringLiteral("Your Risk of Suffering")))
         << sentence.toStdString();
@@ -283,7 +278,7 @@ TEST_F(MainWindowAccessibilityTest, ALabelReadsTheAmpersandItShows) {
 
 TEST(ExitWindowAccessibility, BoxesKeepTheirNamesWhileTheUserTypes) {
     Fixture f;
-    auto* window = new ui::frmNagScreen2View(f.services);
+    ui::QtFormWindow* window = f.openExitWindow();
     auto* txtEmail = fakes::at<QLineEdit>(window, forms::frmNagScreen2::txtEmail);
     auto* txtFriendName = fakes::at<QLineEdit>(window, forms::frmNagScreen2::txtFriendName);
     txtEmail->setText(QStringLiteral("me@example.org"));

@@ -1,9 +1,6 @@
 #include "risk/modHeartAttack.h"
 #include "tests/ui/qt/WindowFixture.h"
 #include "ui/qt/WindowLook.h"
-#include "ui/qt/frmAboutView.h"
-#include "ui/qt/frmMainView.h"
-#include "ui/qt/frmNagScreen2View.h"
 
 #include <QIcon>
 #include <QImage>
@@ -38,11 +35,10 @@ TEST(ApplicationIcon, EveryWindowShowsIt) {
     modHeartAttack::RiskSession session;
     p.random.values = {0.3f};
 
-    auto* main = new ui::frmMainView(p.services, session);
-    auto* about = new ui::frmAboutView(p.services);
-    auto* exit = new ui::frmNagScreen2View(p.services);
-    for (QWidget* window :
-         {static_cast<QWidget*>(main), static_cast<QWidget*>(about), static_cast<QWidget*>(exit)}) {
+    ui::QtFormWindow* main = p.openMainWindow(session);
+    ui::QtFormWindow* about = p.openAbout();
+    ui::QtFormWindow* exit = p.openExitWindow();
+    for (QWidget* window : {&main->widget(), &about->widget(), &exit->widget()}) {
         SCOPED_TRACE(window->objectName().toStdString());
         EXPECT_EQ(window->windowIcon().availableSizes(), Sizes);
     }

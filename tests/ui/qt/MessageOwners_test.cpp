@@ -3,8 +3,6 @@
 // owner.
 #include "risk/modHeartAttack.h"
 #include "tests/ui/qt/WindowFixture.h"
-#include "ui/qt/frmMainView.h"
-#include "ui/qt/frmNagScreen2View.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,10 +20,10 @@ TEST(MessageOwners, EachBoxBelongsToTheWindowWhoseHandlerShowsIt) {
     fakes::FakeServices p;
     p.random.values = {0.5f};
     modHeartAttack::RiskSession session;
-    auto* main = new ui::frmMainView(p.services, session);
-    auto* exit = new ui::frmNagScreen2View(p.services);
-    main->show();
-    exit->show();
+    ui::QtFormWindow* main = p.openMainWindow(session);
+    ui::QtFormWindow* exit = p.openExitWindow();
+    main->widget().show();
+    exit->widget().show();
 
     auto* age = at<QLineEdit>(main, forms::frmMain::txtAge);
     age->setFocus();
@@ -34,8 +32,8 @@ TEST(MessageOwners, EachBoxBelongsToTheWindowWhoseHandlerShowsIt) {
 
     ASSERT_EQ(p.messages.texts(), (std::vector<std::string>{"Only numbers are accepted",
                                                             "Please Enter Proper Email Address"}));
-    EXPECT_EQ(p.messages.shown[0].owner, static_cast<QWidget*>(main));
-    EXPECT_EQ(p.messages.shown[1].owner, static_cast<QWidget*>(exit));
+    EXPECT_EQ(p.messages.shown[0].owner, &main->widget());
+    EXPECT_EQ(p.messages.shown[1].owner, &exit->widget());
 }
 
 } // namespace

@@ -2,13 +2,12 @@
 #include "tests/fakes/QtPrinters.h"
 #include "tests/ui/qt/WindowFixture.h"
 #include "ui/qt/ClickableLabel.h"
-#include "ui/qt/frmAboutView.h"
-#include "ui/qt/frmMainView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,25 +30,25 @@ namespace {
 class SiteLinksTest : public testing::Test, protected fakes::FakeServices {
 protected:
     SiteLinksTest() {
-        window = new ui::frmMainView(services, session);
-        window->show();
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        window = openMainWindow(session);
+        window->widget().show();
+        QApplication::setActiveWindow(&window->widget());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window->widget()));
         at<QLineEdit>(window, frmMain::txtAge)->setText("45");
         at<QPushButton>(window, frmMain::cmdNext)->click();
     }
 
     modHeartAttack::RiskSession session;
-    ui::frmMainView* window = nullptr;
+    ui::QtFormWindow* window = nullptr;
 };
 
 TEST_F(SiteLinksTest, EveryLinkOpensItsOnePageAndLeavesTheQuestionnaireAlone) {
-    ASSERT_EQ(window->form().stepInFront(), frmMain::Questions);
+    ASSERT_EQ(window->form<frmMain>().stepInFront(), frmMain::Questions);
     const auto clickAboutLabel = [&](frmAbout::Control label) {
-        auto* about = new ui::frmAboutView(services);
-        about->show();
+        ui::QtFormWindow* about = openAbout();
+        about->widget().show();
         QTest::mouseClick(at<QWidget>(about, label), Qt::LeftButton);
-        delete about;
+        delete &about->widget();
     };
     struct Case {
         const char* handler;
@@ -89,7 +88,7 @@ TEST_F(SiteLinksTest, EveryLinkOpensItsOnePageAndLeavesTheQuestionnaireAlone) {
         c.act();
         EXPECT_EQ(browser.opened, std::vector<std::string>{modHelp::PageAddress(c.key)})
             << c.handler;
-        EXPECT_EQ(window->form().stepInFront(), frmMain::Questions) << c.handler;
+        EXPECT_EQ(window->form<frmMain>().stepInFront(), frmMain::Questions) << c.handler;
         EXPECT_EQ(at<QLabel>(window, frmMain::lblQuestionNo)->text(), "Question 1 of 6")
             << c.handler;
         EXPECT_EQ(session.QuestionIndex(), 1) << c.handler;
@@ -108,7 +107,9 @@ TEST_F(SiteLinksTest, MenuBarHoldsFileHelpAndDonate) {
         }
         return result;
     };
-    EXPECT_EQ(captions(window->menuBar()->actions()),
+    auto* mainWindow = qobject_cast<QMainWindow*>(&window->widget());
+    ASSERT_NE(mainWindow, nullptr);
+    EXPECT_EQ(captions(mainWindow->menuBar()->actions()),
               (std::vector<std::string>{"&File", "&Help", "&Donate"}));
     EXPECT_EQ(captions(at<QMenu>(window, frmMain::mnuFile)->actions()),
               std::vector<std::string>{"E&xit"});

@@ -1,10 +1,15 @@
 // What every Qt window test needs: the platform fakes bundled as the services a window is handed,
-// the real window factory, and the ways a test reaches a window as a user does.
+// the real window factory, the program's windows made as the factory makes them, and the ways a
+// test reaches a window as a user does.
 #pragma once
 
 #include "forms/Services.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
 #include "tests/fakes/Fakes.h"
 #include "ui/qt/QtFormView.h"
+#include "ui/qt/QtFormWindow.h"
 #include "ui/qt/QtWindowFactory.h"
 
 #include <QApplication>
@@ -37,6 +42,25 @@ struct FakeServices {
         }
     }
 
+    // The program's windows as the factory makes them, not yet shown. Each deletes itself once
+    // closed.
+    ui::QtFormWindow* openMainWindow(modHeartAttack::RiskSession& session) {
+        return &ui::QtFormWindow::create(forms::frmMain::Design(), [&](forms::FormView& view) {
+            return std::make_unique<forms::frmMain>(view, services, session);
+        });
+    }
+    ui::QtFormWindow* openAbout() {
+        return &ui::QtFormWindow::create(forms::frmAbout::Design(), [&](forms::FormView& view) {
+            return std::make_unique<forms::frmAbout>(view, services);
+        });
+    }
+    ui::QtFormWindow* openExitWindow() {
+        return &ui::QtFormWindow::create(
+            forms::frmNagScreen2::Design(), [&](forms::FormView& view) {
+                return std::make_unique<forms::frmNagScreen2>(view, services);
+            });
+    }
+
     FakeMessageBoxes messages;
     FakeBrowser browser;
     ScriptedRandom random;
@@ -48,11 +72,21 @@ struct FakeServices {
         messages, browser, random, clock, windows, factory, [this] { ++endCalls; }};
 };
 
-// The widget (or menu, or action) that stands for a control of a window's view.
-template <typename T, typename View> T* at(View* view, forms::ControlId control) {
-    T* object = view->controls().template control<T>(control);
+// The widget (or menu, or action) that stands for a control of a window.
+template <typename T> T* at(const ui::QtFormWindow* window, forms::ControlId control) {
+    T* object = window->controls().template control<T>(control);
     EXPECT_NE(object, nullptr) << "control " << control;
     return object;
+}
+
+// The window that a top-level widget named `name` stands for, if one is on screen.
+inline ui::QtFormWindow* shownWindow(const QString& name) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == name && top->isVisible()) {
+            return ui::QtFormWindow::of(top);
+        }
+    }
+    return nullptr;
 }
 
 // A left click on whatever lies in front at the middle of `widget`, delivered through the

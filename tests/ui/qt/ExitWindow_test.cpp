@@ -2,7 +2,6 @@
 #include "tests/fakes/QtPrinters.h"
 #include "tests/ui/qt/WindowFixture.h"
 #include "ui/qt/ClickableLabel.h"
-#include "ui/qt/frmNagScreen2View.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,7 +38,7 @@ struct Platform : fakes::FakeServices {
 
 // The exit window's controls, as the user finds them on screen.
 struct ExitWidgets {
-    explicit ExitWidgets(ui::frmNagScreen2View* view)
+    explicit ExitWidgets(ui::QtFormWindow* view)
         : Frame6(at<QGroupBox>(view, frmNagScreen2::Frame6)),
           lblGoToHome(at<ui::ClickableLabel>(view, frmNagScreen2::lblGoToHome)),
           Label3(at<QLabel>(view, frmNagScreen2::Label3)),
@@ -79,33 +78,34 @@ struct ExitWidgets {
     QLabel* lblNagScreen2Caption;
 
 private:
-    ui::frmNagScreen2View* view_;
+    ui::QtFormWindow* view_;
 };
 
 class ExitWindowTest : public testing::Test {
 protected:
-    ExitWindowTest() : window(open(p)), w(window.data()) {
-        window->show();
+    ExitWindowTest() : window(open(p)), widget(&window->widget()), w(window.data()) {
+        widget->show();
         // The window does not take the activation when shown; the user gives it by clicking.
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        widget->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(widget));
     }
 
     // Moves the focus as the Tab key would, so that the boxes see it come and go.
     static void focus(QWidget* widget) { widget->setFocus(Qt::TabFocusReason); }
 
-    static ui::frmNagScreen2View* open(Platform& p) {
+    static ui::QtFormWindow* open(Platform& p) {
         p.random.values = {0.3f};
-        return new ui::frmNagScreen2View(p.services);
+        return p.openExitWindow();
     }
 
     Platform p;
-    QPointer<ui::frmNagScreen2View> window;
+    QPointer<ui::QtFormWindow> window; // null once the window is destroyed
+    QWidget* widget;
     ExitWidgets w;
 };
 
 TEST_F(ExitWindowTest, LoadsCaptionsIconAndAnAppealAndHoldsTheFocusOnExit) {
-    EXPECT_EQ(window->windowTitle(), "Ravoz Heart Attack Risk Calculator v1.25");
+    EXPECT_EQ(widget->windowTitle(), "Ravoz Heart Attack Risk Calculator v1.25");
     EXPECT_EQ(w.lblNagScreen2Caption->text(), "Ravoz Heart Attack Risk Calculator v1.25");
     EXPECT_GE(w.lblNagScreen2Caption->width(), w.lblNagScreen2Caption->sizeHint().width());
     EXPECT_EQ(p.random.seeds, std::vector<std::uint64_t>{4242});
@@ -140,19 +140,19 @@ TEST_F(ExitWindowTest, ControlsSitAtTheirPlaces) {
     };
     // Twips divided by 15.
     for (const auto& [control, holder, pixels] : {
-             Place{w.Frame6, window, {488, 8, 249, 305}},
+             Place{w.Frame6, widget, {488, 8, 249, 305}},
              Place{w.Label3, w.Frame6, {8, 24, 233, 257}},
-             Place{w.Frame2, window, {8, 216, 471, 97}},
+             Place{w.Frame2, widget, {8, 216, 471, 97}},
              Place{w.txtMessage, w.Frame2, {320, 240, 121, 33}},
              Place{w.txtFriendName, w.Frame2, {5, 48, 225, 19}},
              Place{w.txtFriendEmail, w.Frame2, {240, 48, 225, 19}},
              Place{w.txtEmail, w.Frame2, {240, 24, 225, 19}},
              Place{w.cmdSubmit, w.Frame2, {128, 72, 225, 19}},
              Place{w.txtName, w.Frame2, {5, 24, 225, 19}},
-             Place{w.cmdClose, window, {400, 184, 83, 25}},
-             Place{w.Check1, window, {2, 136, 479, 37}},
-             Place{w.picNagscreen2Icon, window, {24, 8, 36, 36}},
-             Place{w.Label2, window, {8, 56, 465, 73}},
+             Place{w.cmdClose, widget, {400, 184, 83, 25}},
+             Place{w.Check1, widget, {2, 136, 479, 37}},
+             Place{w.picNagscreen2Icon, widget, {24, 8, 36, 36}},
+             Place{w.Label2, widget, {8, 56, 465, 73}},
          }) {
         EXPECT_EQ(control->parentWidget(), holder) << control->objectName().toStdString();
         EXPECT_EQ(control->geometry(), pixels) << control->objectName().toStdString();
@@ -160,7 +160,7 @@ TEST_F(ExitWindowTest, ControlsSitAtTheirPlaces) {
     EXPECT_EQ(w.lblGoToHome->parentWidget(), w.Frame6);
     EXPECT_EQ(w.lblGoToHome->pos(), QPoint(5, 283));
     EXPECT_EQ(w.lblNagScreen2Caption->pos(), QPoint(72, 16));
-    EXPECT_EQ(window->size(), QSize(741, 315));
+    EXPECT_EQ(widget->size(), QSize(741, 315));
     // The message box lies wholly below its frame's bottom edge.
     EXPECT_GT(w.txtMessage->y(), w.Frame2->height());
 }
@@ -174,7 +174,7 @@ TEST_F(ExitWindowTest, LooksAsDrawn) {
         EXPECT_TRUE(frame->font().bold());
         EXPECT_EQ(frame->font().pointSizeF(), 9.75);
     }
-    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(widget->palette().color(QPalette::Window), QColor(Qt::white));
     EXPECT_EQ(w.lblGoToHome->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     EXPECT_TRUE(w.lblGoToHome->font().underline());
     EXPECT_EQ(w.Check1->palette().color(QPalette::ButtonText), QColor(0, 0, 192));
@@ -201,7 +201,10 @@ TEST_F(ExitWindowTest, LooksAsDrawn) {
 TEST(ExitWindow, IsTopmostAndShowsWithoutActivationOnceLoaded) {
     Platform p;
     p.random.values = {0.0f};
-    auto* window = new ui::frmNagScreen2View(p.services);
+    QWidget* window = &p.openExitWindow()->widget();
+    // A window with neither menus nor a dialog's border is a plain window.
+    EXPECT_FALSE(window->inherits("QDialog"));
+    EXPECT_FALSE(window->inherits("QMainWindow"));
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -234,11 +237,11 @@ TEST_F(ExitWindowTest, EnterRightAfterOpeningEndsTheApplication) {
 
 TEST_F(ExitWindowTest, AccessKeysPressExitAndSubmit) {
     // An access key presses its button the way a click does, released a moment later.
-    QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(widget, Qt::Key_N, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !p.messages.shown.empty(); }));
     EXPECT_EQ(p.messages.texts(), std::vector<std::string>{"Please Enter Proper Email Address"});
     EXPECT_EQ(p.endCalls, 0);
-    QTest::keyClick(window, Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(widget, Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return p.endCalls == 1; }));
 }
 
@@ -261,12 +264,12 @@ TEST_F(ExitWindowTest, Check1OpensTheHomePageOncePerPressAndPopsBack) {
 TEST_F(ExitWindowTest, GoToHomeOpensTheSoftwarePageAndLeavesTheWindowOpen) {
     QTest::mouseClick(w.lblGoToHome, Qt::LeftButton);
     EXPECT_EQ(p.browser.opened, std::vector<std::string>{Folder + "ssd.php?page=sorrelsoftwares"});
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(widget->isVisible());
     EXPECT_EQ(p.endCalls, 0);
 }
 
 TEST_F(ExitWindowTest, CloseBoxEndsTheApplicationAndDestroysTheWindow) {
-    window->windowHandle()->close();
+    widget->windowHandle()->close();
     EXPECT_EQ(p.endCalls, 1);
     destroyClosedWindows();
     EXPECT_TRUE(window.isNull());
@@ -350,14 +353,14 @@ TEST_F(ExitWindowTest, SwitchingToAnotherWindowLeavesTheBoxesAlone) {
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_EQ(w.txtName->text(), "");
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget));
     EXPECT_EQ(QApplication::focusWidget(), w.txtName);
     QTest::keyClicks(w.txtName, "Your Name");
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget));
     EXPECT_EQ(w.txtName->text(), "Your Name");
 }
 

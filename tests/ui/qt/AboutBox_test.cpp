@@ -2,11 +2,10 @@
 #include "tests/fakes/QtPrinters.h"
 #include "tests/ui/qt/WindowFixture.h"
 #include "ui/qt/ClickableLabel.h"
-#include "ui/qt/frmAboutView.h"
-#include "ui/qt/frmMainView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,14 +29,15 @@ namespace {
 class AboutBoxTest : public testing::Test, protected fakes::FakeServices {
 protected:
     AboutBoxTest() {
-        window = new ui::frmMainView(services, session);
-        window->show();
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        window = openMainWindow(session);
+        widget = &window->widget();
+        widget->show();
+        QApplication::setActiveWindow(widget);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(widget));
         // A failing check must never leave a modal box waiting for a user that never comes.
         QObject::connect(&guard, &QTimer::timeout, [this] {
             for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top != window && top->isVisible() && !top->inherits("QMenu")) {
+                if (top != widget && top->isVisible() && !top->inherits("QMenu")) {
                     ADD_FAILURE() << "a window was left open: " << top->objectName().toStdString();
                     top->close();
                 }
@@ -47,61 +47,61 @@ protected:
     }
     ~AboutBoxTest() override {
         guard.stop();
-        delete window;
+        delete widget;
     }
 
     struct Showing {
         bool shown = false;
-        QPointer<ui::frmAboutView> box; // null once the box is destroyed
+        QPointer<ui::QtFormWindow> box; // null once the box is destroyed
     };
 
     // Chooses "&About Software" and, once the box is on screen, hands it to `whileOpen`, which
     // must close it. Returns when the box has closed, as the menu entry does.
-    Showing showAbout(const std::function<void(ui::frmAboutView*)>& whileOpen) {
+    Showing showAbout(const std::function<void(ui::QtFormWindow*, QWidget*)>& whileOpen) {
         Showing showing;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<ui::frmAboutView*>(QApplication::activeModalWidget());
-            if (!box) {
+            QWidget* widget = QApplication::activeModalWidget();
+            ui::QtFormWindow* box = ui::QtFormWindow::of(widget);
+            if (!box || widget->objectName() != "frmAbout") {
                 ADD_FAILURE() << "no About box on screen";
                 return;
             }
             showing.shown = true;
             showing.box = box;
-            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
-            whileOpen(box);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(widget));
+            whileOpen(box, widget);
         });
         at<QAction>(window, frmMain::mnuAbout)->trigger();
         return showing;
     }
 
     modHeartAttack::RiskSession session;
-    ui::frmMainView* window = nullptr;
+    ui::QtFormWindow* window = nullptr;
+    QWidget* widget = nullptr;
     QTimer guard;
 };
 
 TEST_F(AboutBoxTest, EnterEscapeAndOkEachCloseAndDestroyTheBox) {
     struct Case {
         const char* how;
-        std::function<void(ui::frmAboutView*)> close;
+        std::function<void(ui::QtFormWindow*, QWidget*)> close;
     };
-    const auto focused = [](ui::frmAboutView* box) {
-        return box->focusWidget() ? box->focusWidget() : static_cast<QWidget*>(box);
-    };
+    const auto focused = [](QWidget* box) { return box->focusWidget() ? box->focusWidget() : box; };
     for (const auto& c : std::vector<Case>{
-             {"Enter",
-              [&](ui::frmAboutView* box) { QTest::keyClick(focused(box), Qt::Key_Return); }},
-             {"Escape",
-              [&](ui::frmAboutView* box) { QTest::keyClick(focused(box), Qt::Key_Escape); }},
+             {"Enter", [&](ui::QtFormWindow*,
+                           QWidget*box) { QTest::keyClick(focused(box), Qt::Key_Return); }},
+             {"Escape", [&](ui::QtFormWindow*,
+                            QWidget*box) { QTest::keyClick(focused(box), Qt::Key_Escape); }},
              {"OK",
-              [](ui::frmAboutView* box) {
+              [](ui::QtFormWindow*box, QWidget*) {
                   QTest::mouseClick(at<QPushButton>(box, frmAbout::cmdOK), Qt::LeftButton);
               }},
          }) {
-        const Showing showing = showAbout([&](ui::frmAboutView* box) {
-            c.close(box);
-            if (box->isVisible()) {
+        const Showing showing = showAbout([&](ui::QtFormWindow* box, QWidget* widget) {
+            c.close(box, widget);
+            if (widget->isVisible()) {
                 ADD_FAILURE() << c.how << " left the box open";
-                box->close();
+                widget->close();
             }
         });
         EXPECT_TRUE(showing.shown) << c.how;
@@ -113,13 +113,13 @@ TEST_F(AboutBoxTest, EnterEscapeAndOkEachCloseAndDestroyTheBox) {
 
 TEST_F(AboutBoxTest, MainWindowTakesNoInputWhileTheBoxIsOpen) {
     at<QLineEdit>(window, frmMain::txtAge)->setText("45");
-    const Showing showing = showAbout([&](ui::frmAboutView* box) {
-        EXPECT_EQ(QApplication::activeModalWidget(), box);
+    const Showing showing = showAbout([&](ui::QtFormWindow* box, QWidget* boxWidget) {
+        EXPECT_EQ(QApplication::activeModalWidget(), boxWidget);
         EXPECT_EQ(windows.live(),
                   (std::vector<modShutdown::Window*>{&window->form(), &box->form()}));
         fakes::clickOnScreen(at<QWidget>(window, frmMain::cmdNext));
-        QTest::keyClick(window->windowHandle(), Qt::Key_D, Qt::AltModifier);
-        EXPECT_EQ(window->form().stepInFront(), frmMain::PersonalDetails);
+        QTest::keyClick(widget->windowHandle(), Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(window->form<frmMain>().stepInFront(), frmMain::PersonalDetails);
         EXPECT_TRUE(browser.opened.empty());
         at<QPushButton>(box, frmAbout::cmdOK)->click();
     });
@@ -127,28 +127,30 @@ TEST_F(AboutBoxTest, MainWindowTakesNoInputWhileTheBoxIsOpen) {
 
     // Once the box is gone and the main window active again, the same click and key go through.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QApplication::setActiveWindow(widget);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget));
     fakes::clickOnScreen(at<QWidget>(window, frmMain::cmdNext));
-    EXPECT_EQ(window->form().stepInFront(), frmMain::Questions);
-    QTest::keyClick(window->windowHandle(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(window->form<frmMain>().stepInFront(), frmMain::Questions);
+    QTest::keyClick(widget->windowHandle(), Qt::Key_D, Qt::AltModifier);
     EXPECT_EQ(browser.opened, std::vector<std::string>{modHelp::PageAddress("donate")});
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(AboutBoxTest, BoxShowsTheProgramAndItsLinks) {
-    showAbout([&](ui::frmAboutView* box) {
-        EXPECT_EQ(box->windowTitle(), "Ravoz Heart Attack Risk Calculator v1.25");
-        EXPECT_FALSE(box->windowFlags() & Qt::WindowMinimizeButtonHint);
-        EXPECT_FALSE(box->windowFlags() & Qt::WindowMaximizeButtonHint);
-        EXPECT_EQ(box->minimumSize(), box->maximumSize());
-        EXPECT_EQ(box->palette().color(QPalette::Window), QColor(173, 118, 235));
+    showAbout([&](ui::QtFormWindow* box, QWidget* boxWidget) {
+        // A window with a dialog's border is a dialog.
+        EXPECT_NE(qobject_cast<QDialog*>(boxWidget), nullptr);
+        EXPECT_EQ(boxWidget->windowTitle(), "Ravoz Heart Attack Risk Calculator v1.25");
+        EXPECT_FALSE(boxWidget->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(boxWidget->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(boxWidget->minimumSize(), boxWidget->maximumSize());
+        EXPECT_EQ(boxWidget->palette().color(QPalette::Window), QColor(173, 118, 235));
         EXPECT_TRUE(at<QPushButton>(box, frmAbout::cmdOK)->isDefault());
         EXPECT_EQ(at<QPushButton>(box, frmAbout::cmdOK)->text(), "OK");
 
         // The controls in the order of the window's definition.
         std::vector<std::string> names;
-        for (const QObject* child : box->children()) {
+        for (const QObject* child : boxWidget->children()) {
             if (child->isWidgetType()) {
                 names.push_back(child->objectName().toStdString());
             }
@@ -193,7 +195,8 @@ TEST_F(AboutBoxTest, BoxShowsTheProgramAndItsLinks) {
             at<QLabel>(box, frmAbout::Label2),  at<QLabel>(box, frmAbout::Label1)};
         for (qsizetype i = 0; i < controls.size(); ++i) {
             const QRect area = controls[i]->geometry();
-            EXPECT_TRUE(box->rect().contains(area)) << controls[i]->objectName().toStdString();
+            EXPECT_TRUE(boxWidget->rect().contains(area))
+                << controls[i]->objectName().toStdString();
             if (auto* label = qobject_cast<QLabel*>(controls[i]);
                 label && label != at<QLabel>(box, frmAbout::picIcon)) {
                 EXPECT_GE(area.height(), label->heightForWidth(area.width()))
@@ -205,7 +208,7 @@ TEST_F(AboutBoxTest, BoxShowsTheProgramAndItsLinks) {
                     << controls[j]->objectName().toStdString();
             }
         }
-        box->close();
+        boxWidget->close();
     });
 }
 

@@ -1,8 +1,6 @@
 #include "forms/frmNagScreen2.h"
 #include "tests/fakes/QtPrinters.h"
 #include "tests/ui/qt/WindowFixture.h"
-#include "ui/qt/frmMainView.h"
-#include "ui/qt/frmNagScreen2View.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -26,10 +26,11 @@ const QString Prefix = "Your Risk of Suffering from A Heart Attack in the Next 1
 class MainWindowTest : public testing::Test, protected fakes::FakeServices {
 protected:
     MainWindowTest() {
-        window = new ui::frmMainView(services, session);
-        window->show();
-        QApplication::setActiveWindow(window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        window = openMainWindow(session);
+        widget = &window->widget();
+        widget->show();
+        QApplication::setActiveWindow(widget);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(widget));
         txtAge = at<QLineEdit>(window.data(), frmMain::txtAge);
         cboAnswer = at<QComboBox>(window.data(), frmMain::cboAnswer_Option);
     }
@@ -45,7 +46,7 @@ protected:
 
     // An access key goes through the window, as the keyboard delivers it; a button pressed by
     // its access key clicks once its press has been shown, a moment later.
-    void pressAltKey(Qt::Key key) { QTest::keyClick(window->windowHandle(), key, Qt::AltModifier); }
+    void pressAltKey(Qt::Key key) { QTest::keyClick(widget->windowHandle(), key, Qt::AltModifier); }
     // Answers the question on show by choosing entry `index` and clicking Next Question.
     void answer(int index) {
         cboAnswer->setCurrentIndex(index);
@@ -53,14 +54,22 @@ protected:
     }
 
     modHeartAttack::RiskSession session;
-    QPointer<ui::frmMainView> window;
+    QPointer<ui::QtFormWindow> window; // null once the window is destroyed
+    QWidget* widget = nullptr;
     QLineEdit* txtAge = nullptr;
     QComboBox* cboAnswer = nullptr;
 };
 
 TEST_F(MainWindowTest, IsBuiltFromItsControlTable) {
-    EXPECT_EQ(window->windowTitle(), "Ravoz Heart Attack Risk Calculator v1.25");
-    EXPECT_EQ(window->objectName(), "frmMain");
+    EXPECT_EQ(widget->windowTitle(), "Ravoz Heart Attack Risk Calculator v1.25");
+    EXPECT_EQ(widget->objectName(), "frmMain");
+    // A window with menus is a main window: the menu bar above, the controls in the client.
+    auto* mainWindow = qobject_cast<QMainWindow*>(widget);
+    ASSERT_NE(mainWindow, nullptr);
+    EXPECT_EQ(mainWindow->menuBar()->objectName(), "menuBar");
+    EXPECT_EQ(mainWindow->centralWidget()->objectName(), "client");
+    EXPECT_TRUE(widget->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(widget->minimumSize(), widget->maximumSize());
     // Every control carries its name, lies where the table puts it, 15 twips to the pixel.
     const auto& controls = frmMain::Design().controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -70,7 +79,7 @@ TEST_F(MainWindowTest, IsBuiltFromItsControlTable) {
     EXPECT_EQ(txtAge->geometry(), QRect(130, 110, 120, 26));
     EXPECT_EQ(txtAge->parentWidget(), step(0));
     EXPECT_EQ(step(1)->geometry(), QRect(10, 44, 620, 210));
-    EXPECT_EQ(window->centralWidget()->size(), QSize(640, 332));
+    EXPECT_EQ(mainWindow->centralWidget()->size(), QSize(640, 332));
     EXPECT_EQ(txtAge->font().family(), "Verdana");
     EXPECT_EQ(txtAge->font().pointSizeF(), 9.75);
     EXPECT_EQ(txtAge->palette().color(QPalette::Base), QColor(173, 118, 235));
@@ -99,7 +108,7 @@ TEST_F(MainWindowTest, IsBuiltFromItsControlTable) {
     auto* coBrand = at<QWidget>(window.data(), frmMain::lblCobrand);
     EXPECT_EQ(fakes::inFront({coBrand, fullBrand}), fullBrand);
     random.values = {0.0f};
-    window->form().CoBrand_Randomize();
+    window->form<frmMain>().CoBrand_Randomize();
     EXPECT_EQ(fakes::inFront({coBrand, fullBrand}), coBrand);
 }
 
@@ -114,7 +123,7 @@ TEST_F(MainWindowTest, TypedKeysGoThroughTheAgeFilter) {
     QTest::keyClicks(txtAge, "4x5");
     EXPECT_EQ(txtAge->text(), "45");
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Only numbers are accepted"});
-    EXPECT_EQ(messages.shown[0].owner, window.data());
+    EXPECT_EQ(messages.shown[0].owner, widget);
 
     QTest::keyClick(txtAge, Qt::Key_Backspace);
     EXPECT_EQ(txtAge->text(), "4");
@@ -194,30 +203,25 @@ protected:
         fakes::destroyClosedWindows();
         EXPECT_TRUE(window.isNull());
         ASSERT_EQ(windows.live().size(), 1u);
-        ui::frmNagScreen2View* exitWindow = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* found = qobject_cast<ui::frmNagScreen2View*>(top)) {
-                exitWindow = found;
-            }
-        }
+        ui::QtFormWindow* exitWindow = fakes::shownWindow("frmNagScreen2");
         ASSERT_NE(exitWindow, nullptr);
+        QWidget* exitWidget = &exitWindow->widget();
         EXPECT_EQ(windows.live()[0], &exitWindow->form());
-        EXPECT_TRUE(exitWindow->isVisible());
-        EXPECT_FALSE(exitWindow->isModal());
-        EXPECT_TRUE(exitWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_FALSE(exitWidget->isModal());
+        EXPECT_TRUE(exitWidget->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_EQ(at<QLabel>(exitWindow, forms::frmNagScreen2::Label2)->text().toStdString(),
                   forms::frmNagScreen2::SupportAppeals()[2]);
         // The user closed the active window: the focus passes to the exit window, so that Enter
         // presses its Exit button.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(exitWindow));
-        QTest::keyClick(exitWindow->windowHandle(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(exitWidget));
+        QTest::keyClick(exitWidget->windowHandle(), Qt::Key_Return);
         EXPECT_EQ(endCalls, 1);
     }
 };
 
 TEST_F(MainWindowCloseTest, CloseBoxOpensTheExitWindow) {
     random.values = {0.6f};
-    window->windowHandle()->close();
+    widget->windowHandle()->close();
     expectExitWindowInstead();
 }
 
