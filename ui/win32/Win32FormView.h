@@ -72,10 +72,8 @@ public:
     // The window is gone: from now on the view shows nothing and reports nothing.
     void windowDestroyed();
 
-    // What a change of a push toggle raises, as a click does; set by the window's view.
+    // What a change of a push toggle raises, as a click does; set by the window.
     std::function<void(forms::ControlId)> onToggled;
-    // Called after each layout, for what a window adjusts to its fonts' sizes.
-    std::function<void()> onLaidOut;
 
     void setCaption(std::string_view text) override;
     void close() override;
@@ -111,6 +109,7 @@ private:
     void placeControls();
     void fitToText(forms::ControlId control);
     void widenToFit(forms::ControlId control);
+    void fitBefore(forms::ControlId label);
     void fitDropDown(forms::ControlId control, int height);
     void setWindowIcons();
     forms::Font fontDesignOf(forms::ControlId control) const;
