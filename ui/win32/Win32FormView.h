@@ -53,8 +53,6 @@ public:
     void layout(int dpi);
     // The control's rectangle in its frame's or window's client area.
     RECT placeOf(forms::ControlId control) const;
-    // Draws the control's text at `points` instead of its design's size.
-    void setFontSize(forms::ControlId control, double points);
 
     // Keyboard: what Tab, Enter and Escape do in the window, decided by its keyboard model on
     // what the user can reach now.
@@ -109,6 +107,8 @@ private:
     void placeControls();
     void fitToText(forms::ControlId control);
     void widenToFit(forms::ControlId control);
+    // Draws the control's text at `points` instead of its design's size.
+    void setFontSize(forms::ControlId control, double points);
     void fitBefore(forms::ControlId label);
     void fitDropDown(forms::ControlId control, int height);
     void setWindowIcons();
