@@ -8,11 +8,9 @@
 #include "tests/fakes/FakeFormView.h"
 #include "ui/win32/AccessibleNames.h"
 #include "ui/win32/Dpi.h"
+#include "ui/win32/FormWindow.h"
 #include "ui/win32/MessageLoop.h"
 #include "ui/win32/Win32WindowFactory.h"
-#include "ui/win32/frmAboutView.h"
-#include "ui/win32/frmMainView.h"
-#include "ui/win32/frmNagScreen2View.h"
 
 #include <oleacc.h>
 
@@ -20,9 +18,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -116,17 +118,28 @@ protected:
         pump();
     }
 
-    ui::win32::frmMainView& openMain() {
-        auto* window = new ui::win32::frmMainView(services, session);
+    // Each window deletes itself once it is destroyed.
+    FormWindow& openMain() {
+        auto* window = new FormWindow(frmMain::Design(), nullptr, [&](forms::FormView& view) {
+            return std::make_unique<frmMain>(view, services, session);
+        });
         window->show(true);
         pump();
         return *window;
     }
-    ui::win32::frmNagScreen2View& openExitWindow(bool takeFocus) {
-        auto* window = new ui::win32::frmNagScreen2View(services);
+    FormWindow& openExitWindow(bool takeFocus) {
+        auto* window = new FormWindow(frmNagScreen2::Design(), nullptr, [&](forms::FormView& view) {
+            return std::make_unique<frmNagScreen2>(view, services);
+        });
         window->show(takeFocus);
         pump();
         return *window;
+    }
+    // Created hidden.
+    FormWindow* makeAbout(HWND owner) {
+        return new FormWindow(frmAbout::Design(), owner, [&](forms::FormView& view) {
+            return std::make_unique<frmAbout>(view, services);
+        });
     }
     static HWND at(FormWindow& window, ControlId control) { return window.view().handle(control); }
 
@@ -136,7 +149,7 @@ protected:
 // Every control of each window: its id, class, container, place in pixels and text.
 TEST_F(Win32Views, ControlsFollowTheirWindowsDesign) {
     auto& main = openMain();
-    auto* about = new ui::win32::frmAboutView(services, main.hwnd());
+    auto* about = makeAbout(main.hwnd());
     auto& exitWindow = openExitWindow(false);
     // What the windows' loading writes over the design.
     struct Loaded {
@@ -231,14 +244,14 @@ TEST_F(Win32Views, ControlsFollowTheirWindowsDesign) {
     }
 }
 
-// Within each window and frame a control defined later lies in front of one defined earlier, and
-// a label that names a box lies just in front of the box, where screen readers look for its name.
-// Left out are what the windows rearrange as they load: the main window's own controls and its
-// branding strip (a step and an offer come to the front) and the exit window's own controls (its
-// title goes under the promotion panel).
+// Within each window and frame a control defined later lies in front of one defined earlier, a
+// label that names a box lies just in front of the box, where screen readers look for its name,
+// and a control that stacks under a sibling lies just behind it (the exit window's title under
+// the promotion panel). Left out is what the main window rearranges as it loads: its own controls
+// and its branding strip (a step and an offer come to the front).
 TEST_F(Win32Views, ControlsStackInTheOrderOfTheirDefinition) {
     auto& main = openMain();
-    auto* about = new ui::win32::frmAboutView(services, main.hwnd());
+    auto* about = makeAbout(main.hwnd());
     auto& exitWindow = openExitWindow(false);
     for (FormWindow* window : std::initializer_list<FormWindow*>{&main, about, &exitWindow}) {
         const forms::FormDesign& design = window->view().design();
@@ -246,7 +259,7 @@ TEST_F(Win32Views, ControlsStackInTheOrderOfTheirDefinition) {
             return design.controls[static_cast<std::size_t>(id)];
         };
         std::vector<ControlId> containers;
-        if (window == about) {
+        if (window != &main) {
             containers.push_back(forms::TheWindow);
         }
         for (ControlId id = 0; id < static_cast<ControlId>(design.controls.size()); ++id) {
@@ -279,6 +292,14 @@ TEST_F(Win32Views, ControlsStackInTheOrderOfTheirDefinition) {
                     expected.insert(std::find(expected.begin(), expected.end(), box), label);
                 }
             }
+            for (const ControlId control : std::vector<ControlId>(expected)) {
+                if (const ControlId upper = designOf(control).stacksUnder;
+                    upper != forms::NoControl && designOf(upper).parent == container) {
+                    expected.erase(std::find(expected.begin(), expected.end(), control));
+                    expected.insert(std::find(expected.begin(), expected.end(), upper) + 1,
+                                    control);
+                }
+            }
             EXPECT_EQ(stacked, expected);
         }
     }
@@ -286,7 +307,7 @@ TEST_F(Win32Views, ControlsStackInTheOrderOfTheirDefinition) {
 
 TEST_F(Win32Views, WindowsHaveTheirBordersAndTheMainWindowItsMenus) {
     auto& main = openMain();
-    auto* about = new ui::win32::frmAboutView(services, main.hwnd());
+    auto* about = makeAbout(main.hwnd());
     auto& exitWindow = openExitWindow(false);
     const auto style = [](FormWindow& window) { return GetWindowLongW(window.hwnd(), GWL_STYLE); };
 
@@ -427,7 +448,7 @@ TEST_F(Win32Views, TabGoesRoundEachWindowsFocusOrderOnly) {
               (std::set<std::string>{"txtAge", "cboSex", "cmdNext", "cboAnswer_Option",
                                      "cmdNextQuestion", "cmdMain"}));
 
-    auto* about = new ui::win32::frmAboutView(services, main.hwnd());
+    auto* about = makeAbout(main.hwnd());
     about->show(true);
     pump();
     ASSERT_EQ(focusedIn(*about), "cmdOK");
@@ -539,6 +560,53 @@ TEST_F(Win32Views, ExitWindowIsTopmostWithoutTakingTheFocus) {
     EXPECT_TRUE(GetWindowLongW(exitWindow.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_TRUE(IsWindowVisible(exitWindow.hwnd()));
     EXPECT_EQ(GetForegroundWindow(), main.hwnd());
+}
+
+// Where the stand-in for the title's font runs wider than the design's (as wine's does), the
+// exit window's title is set smaller, in whole points, until it ends before the promotion panel:
+// at the largest size that does, at every DPI the window moves to.
+TEST_F(Win32Views, ExitWindowsTitleEndsBeforeThePromotionPanelAtTheLargestSizeThatDoes) {
+    auto& exitWindow = openExitWindow(false);
+    const HWND title = at(exitWindow, frmNagScreen2::lblNagScreen2Caption);
+    const forms::Font designed =
+        frmNagScreen2::Design().controls[frmNagScreen2::lblNagScreen2Caption].font;
+    for (const int dpi : {96, 144, 120, 168, 96}) {
+        SCOPED_TRACE(dpi);
+        if (dpi != exitWindow.view().dpi()) {
+            RECT suggested{};
+            GetWindowRect(exitWindow.hwnd(), &suggested);
+            SendMessageW(exitWindow.hwnd(), ui::win32::DpiChangedMessage, MAKEWPARAM(dpi, dpi),
+                         reinterpret_cast<LPARAM>(&suggested));
+        }
+        const RECT place = exitWindow.view().placeOf(frmNagScreen2::lblNagScreen2Caption);
+        const LONG end = exitWindow.view().placeOf(frmNagScreen2::Frame6).left -
+                         ui::win32::scaled(forms::FittedGapPixels, dpi);
+        EXPECT_LE(place.right, end);
+
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(title, WM_GETFONT, 0, 0)), sizeof(font),
+                   &font);
+        const double points = std::round(-font.lfHeight * 72.0 / dpi);
+        EXPECT_GE(points, forms::SmallestFittedPoints);
+        EXPECT_LE(points, designed.points);
+        if (points < designed.points) {
+            // A point larger runs past the end.
+            font.lfHeight = -static_cast<LONG>(std::lround((points + 1) * dpi / 72.0));
+            const HFONT larger = CreateFontIndirectW(&font);
+            const HDC dc = CreateCompatibleDC(nullptr);
+            const HGDIOBJ old = SelectObject(dc, larger);
+            std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(title)) + 1, L'\0');
+            text.resize(static_cast<std::size_t>(
+                GetWindowTextW(title, text.data(), static_cast<int>(text.size()))));
+            RECT needed{};
+            DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                      DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+            SelectObject(dc, old);
+            DeleteDC(dc);
+            DeleteObject(larger);
+            EXPECT_GT(place.left + needed.right, end);
+        }
+    }
 }
 
 TEST_F(Win32Views, ExitWindowsToggleOpensTheHomePageOncePerClickAndPopsBack) {
@@ -736,6 +804,86 @@ TEST_F(Win32Views, MovingToAMonitorOfAnotherDpiLaysTheWindowOutAgain) {
                sizeof(font), &font);
     // 8.25 points at 144 dots per inch: 16.5 pixels, rounded.
     EXPECT_EQ(font.lfHeight, -17);
+}
+
+// A window whose handlers all fail, to show where a failure stops.
+class FailingForm final : public forms::RoutedForm<FailingForm> {
+public:
+    enum Control : ControlId { cmdFail, txtFail };
+
+    static const forms::FormDesign& Design() {
+        static const forms::ControlDesign controls[] = {
+            {.name = "cmdFail",
+             .kind = ControlKind::Button,
+             .place = {120, 120, 1500, 375},
+             .caption = "Fail"},
+            {.name = "txtFail", .kind = ControlKind::TextBox, .place = {120, 600, 1500, 315}},
+        };
+        static const forms::FormDesign design{.name = "FailingForm",
+                                              .border = forms::Border::FixedTool,
+                                              .width = 1800,
+                                              .height = 1200,
+                                              .caption = "Failing",
+                                              .controls = controls,
+                                              .tabOrder = {}};
+        return design;
+    }
+    static std::span<const forms::Route<FailingForm>> Routes() {
+        using W = FailingForm;
+        static constexpr forms::Route<W> routes[] = {
+            forms::onClick<W>(cmdFail, &W::cmdFail_Click),
+            forms::onKeyPress<W>(txtFail, &W::txtFail_KeyPress),
+        };
+        return routes;
+    }
+
+    using RoutedForm::RoutedForm;
+    void cmdFail_Click() {
+        ++clicks;
+        throw std::runtime_error("the button failed");
+    }
+    void txtFail_KeyPress(std::int16_t&) { throw std::runtime_error("the box failed"); }
+    void Form_Unload() override { throw std::logic_error("the close failed"); }
+
+    int clicks = 0;
+};
+
+// A handler that fails is reported on standard error, once, and goes no further: the window stays
+// as it is and its controls go on reaching their handlers; a close whose handling fails still
+// closes the window.
+TEST_F(Win32Views, AFailingHandlerIsReportedAndTheWindowGoesOn) {
+    FailingForm* form = nullptr;
+    auto* window = new FormWindow(FailingForm::Design(), nullptr, [&](forms::FormView& view) {
+        auto made = std::make_unique<FailingForm>(view, services);
+        form = made.get();
+        return made;
+    });
+    window->show(true);
+    pump();
+    const HWND hwnd = window->hwnd();
+    const auto failed = [](std::string_view what) {
+        return std::string(platform::ExecutableName) +
+               ": an event's handling failed: " + std::string(what) + "\n";
+    };
+
+    testing::internal::CaptureStderr();
+    SendMessageW(at(*window, FailingForm::cmdFail), BM_CLICK, 0, 0);
+    SetFocus(at(*window, FailingForm::cmdFail));
+    press(WM_KEYDOWN, VK_RETURN); // the keyboard presses the focused button
+    SendMessageW(at(*window, FailingForm::txtFail), WM_CHAR, L'a', 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              failed("the button failed") + failed("the button failed") + failed("the box failed"));
+    EXPECT_EQ(form->clicks, 2);
+    ASSERT_TRUE(IsWindow(hwnd));
+    EXPECT_EQ(textOf(at(*window, FailingForm::txtFail)), "");
+    EXPECT_EQ(windows.live().size(), 1u);
+
+    testing::internal::CaptureStderr();
+    SendMessageW(hwnd, WM_CLOSE, 0, 0);
+    pump();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), failed("the close failed"));
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_TRUE(windows.live().empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/win32/FormWindow.h"
 
+#include "forms/EventBoundary.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/MessageLoop.h"
 #include "ui/win32/WideText.h"
@@ -15,6 +16,7 @@ namespace {
 
 using forms::ControlId;
 using forms::ControlKind;
+using forms::Event;
 
 int dispatchDepth = 0;
 
@@ -104,7 +106,7 @@ FormWindow::Dispatching::~Dispatching() {
     --dispatchDepth;
 }
 
-FormWindow::FormWindow(const forms::FormDesign& design, HWND owner) {
+FormWindow::FormWindow(const forms::FormDesign& design, HWND owner, const MakeForm& makeForm) {
     const std::wstring className = registerWindowClass(design.name, windowProc);
     CreateWindowExW(exStyleOf(design.border), className.c_str(), toWide(design.caption).c_str(),
                     styleOf(design.border), CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner, nullptr,
@@ -112,29 +114,49 @@ FormWindow::FormWindow(const forms::FormDesign& design, HWND owner) {
     if (!hwnd_) {
         throw std::runtime_error("cannot create the window " + std::string(design.name));
     }
-    try {
-        view_ = std::make_unique<Win32FormView>(hwnd_, design);
-        keysWatched_.assign(design.controls.size(), false);
-        focusWatched_.assign(design.controls.size(), false);
-        view_->onToggled = [this](ControlId toggle) { click(toggle); };
-        sizeToDesign();
-        centreOnMonitor(owner);
-    } catch (...) {
-        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-        DestroyWindow(hwnd_);
-        hwnd_ = nullptr;
-        throw;
+    // A failure from here on takes the window with it before it reaches the caller.
+    struct AbandonUnlessMade {
+        FormWindow* window;
+        ~AbandonUnlessMade() {
+            if (window) {
+                window->abandon();
+            }
+        }
+    } abandonUnlessMade{this};
+
+    view_ = std::make_unique<Win32FormView>(hwnd_, design);
+    sizeToDesign();
+    centreOnMonitor(owner);
+    form_ = makeForm(*view_);
+    if (!form_) {
+        throw std::logic_error("no behaviour for the window " + std::string(design.name));
     }
+    view_->onToggled = [this](ControlId toggle) {
+        if (form_) {
+            form_->Handle(toggle, Event::Click);
+        }
+    };
+    if (design.firstFocus != forms::NoControl) {
+        view_->setFocus(design.firstFocus);
+    }
+    watchBoxes();
+    form_->Form_Load();
+    abandonUnlessMade.window = nullptr;
 }
 
 FormWindow::~FormWindow() {
-    if (hwnd_) {
-        // Deleted while its window is still there: the window goes without reaching this object.
-        const HWND window = hwnd_;
+    abandon();
+}
+
+void FormWindow::abandon() {
+    form_.reset();
+    if (const HWND window = hwnd_) {
         hwnd_ = nullptr;
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         endModal();
-        view_->windowDestroyed();
+        if (view_) {
+            view_->windowDestroyed();
+        }
         DestroyWindow(window);
     }
 }
@@ -168,12 +190,9 @@ LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam
         return DefWindowProcW(window, message, wParam, lParam);
     }
     Dispatching dispatching;
-    try {
-        return self->handle(window, message, wParam, lParam);
-    } catch (...) {
-        // A handler that fails leaves the window as it is; nothing the user does ends the program.
-        return 0;
-    }
+    LRESULT result = 0;
+    forms::atEventBoundary([&] { result = self->handle(window, message, wParam, lParam); });
+    return result;
 }
 
 LRESULT FormWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -210,23 +229,15 @@ LRESULT FormWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// BN_CLICKED, STN_CLICKED and the choice of a menu entry all come with the code 0.
+// BN_CLICKED, STN_CLICKED and the choice of a menu entry all come with the code 0: a click of the
+// control, for its behaviour to answer or not.
 void FormWindow::command(WPARAM wParam) {
     const int control = LOWORD(wParam) - FirstControlId;
-    if (HIWORD(wParam) != 0 || control < 0 ||
+    if (HIWORD(wParam) != 0 || !form_ || control < 0 ||
         control >= static_cast<int>(view_->design().controls.size())) {
         return;
     }
-    switch (view_->designOf(control).kind) {
-    case ControlKind::Button:
-    case ControlKind::PushToggle:
-    case ControlKind::LinkLabel:
-    case ControlKind::MenuEntry:
-        click(control);
-        break;
-    default:
-        break;
-    }
+    form_->Handle(control, Event::Click);
 }
 
 void FormWindow::closeRequested() {
@@ -236,11 +247,18 @@ void FormWindow::closeRequested() {
         return;
     }
     closing_ = true;
-    try {
-        unload();
-    } catch (...) {
-        // A close handling that fails does not keep the window open.
+    // Nothing keeps the window open: it goes even when its close handling fails, whose failure
+    // then goes on to the window procedure's boundary.
+    struct DestroyAfterwards {
+        FormWindow& window;
+        ~DestroyAfterwards() { window.destroy(); }
+    } destroyAfterwards{*this};
+    if (form_) {
+        form_->Form_Unload();
     }
+}
+
+void FormWindow::destroy() {
     if (const HWND window = hwnd_) {
         // The windows it kept from input take it again before it goes, so that the one it
         // belongs to becomes the active window.
@@ -373,24 +391,17 @@ FormWindow::KeyResult FormWindow::translateKey(const MSG& message) {
     return KeyResult::Handled;
 }
 
-void FormWindow::unload() {}
-void FormWindow::keyPress(ControlId, std::int16_t&) {}
-void FormWindow::focusChanged(ControlId, bool) {}
-
-void FormWindow::watchKeys(ControlId box) {
-    keysWatched_.at(static_cast<std::size_t>(box)) = true;
-    watch(box);
-}
-
-void FormWindow::watchFocus(ControlId box) {
-    focusWatched_.at(static_cast<std::size_t>(box)) = true;
-    watch(box);
-}
-
-void FormWindow::watch(ControlId box) {
-    if (const HWND window = view_->handle(box)) {
-        SetWindowSubclass(window, watchedBoxProc, static_cast<UINT_PTR>(box),
-                          reinterpret_cast<DWORD_PTR>(this));
+// Each box whose typed characters or focus changes the window's behaviour handles reports them.
+void FormWindow::watchBoxes() {
+    for (ControlId control = 0; control < static_cast<ControlId>(view_->design().controls.size());
+         ++control) {
+        const HWND box = view_->handle(control);
+        if (box &&
+            (form_->Handles(control, Event::KeyPress) || form_->Handles(control, Event::GotFocus) ||
+             form_->Handles(control, Event::LostFocus))) {
+            SetWindowSubclass(box, watchedBoxProc, static_cast<UINT_PTR>(control),
+                              reinterpret_cast<DWORD_PTR>(this));
+        }
     }
 }
 
@@ -405,17 +416,22 @@ LRESULT CALLBACK FormWindow::watchedBoxProc(HWND box, UINT message, WPARAM wPara
     if (from(GetAncestor(box, GA_ROOT)) != self) {
         return DefSubclassProc(box, message, wParam, lParam);
     }
-    const auto control = static_cast<ControlId>(id);
     Dispatching dispatching;
+    LRESULT result = 0;
+    forms::atEventBoundary([&] {
+        result = self->handleBox(box, static_cast<ControlId>(id), message, wParam, lParam);
+    });
+    return result;
+}
+
+LRESULT FormWindow::handleBox(HWND box, ControlId control, UINT message, WPARAM wParam,
+                              LPARAM lParam) {
     switch (message) {
     case WM_CHAR:
-        if (self->keysWatched_[id]) {
+        // The character goes in as the handler leaves it; one it sets to 0 is dropped.
+        if (form_ && form_->Handles(control, Event::KeyPress)) {
             auto key = static_cast<std::int16_t>(wParam);
-            try {
-                self->keyPress(control, key);
-            } catch (...) {
-                // The character goes in as typed.
-            }
+            form_->Handle(control, Event::KeyPress, key);
             if (key == 0) {
                 return 0;
             }
@@ -423,22 +439,21 @@ LRESULT CALLBACK FormWindow::watchedBoxProc(HWND box, UINT message, WPARAM wPara
         }
         break;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        if (self->focusWatched_[id]) {
-            const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
-            // The window the focus comes from or goes to: one of this window's controls when
-            // the user moves within the window; the window itself, another window or none when
-            // the user switches windows or a message box comes and goes.
-            const auto other = reinterpret_cast<HWND>(wParam);
-            if (other && other != self->hwnd_ && IsChild(self->hwnd_, other)) {
-                try {
-                    self->focusChanged(control, message == WM_SETFOCUS);
-                } catch (...) {
-                }
-            }
-            return result;
+    case WM_KILLFOCUS: {
+        const Event event = message == WM_SETFOCUS ? Event::GotFocus : Event::LostFocus;
+        if (!form_ || !form_->Handles(control, event)) {
+            break;
         }
-        break;
+        const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
+        // The window the focus comes from or goes to: one of this window's controls when the
+        // user moves within the window; the window itself, another window or none when the user
+        // switches windows or a message box comes and goes.
+        const auto other = reinterpret_cast<HWND>(wParam);
+        if (form_ && other && other != hwnd_ && IsChild(hwnd_, other)) {
+            form_->Handle(control, event);
+        }
+        return result;
+    }
     default:
         break;
     }

@@ -1,20 +1,33 @@
-// A top-level window of the program built from a window's design: it owns its Win32 window and
-// the view of its controls, and hands the controls' events to the handlers of the window's
-// behaviour, which the window of each design (frmMainView and the others) names.
+// A top-level window of the program, whichever it is: built from the window's design, with its
+// behaviour (a forms::Form) made on its view, to which it hands every event of its controls by
+// control and kind. Which events a control reports the form decides (Form::Handles); nothing here
+// knows one window from another.
 #pragma once
 
+#include "forms/Form.h"
 #include "ui/win32/Win32FormView.h"
 
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace ui::win32 {
 
-class FormWindow {
+class FormWindow final {
 public:
+    // Makes the window's behaviour, on the view of its controls.
+    using MakeForm = std::function<std::unique_ptr<forms::Form>(forms::FormView& view)>;
+
+    // Creates the window, hidden, with its controls: sized to the design at its DPI and centred
+    // on the work area of its monitor (`owner`'s, when it has an owner; a window with an owner
+    // lies above it and out of the taskbar). Then makes its behaviour, gives the focus to the
+    // design's first control and loads it (Form_Load); a failure on the way destroys the window
+    // and reaches the caller. The object deletes itself once its Win32 window has been destroyed
+    // and the last of its window procedures has returned.
+    FormWindow(const forms::FormDesign& design, HWND owner, const MakeForm& makeForm);
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
@@ -51,46 +64,33 @@ public:
     enum class KeyResult { Handled, Typed, NotMine };
     KeyResult translateKey(const MSG& message);
 
-protected:
-    // Creates the window, hidden, with its controls: sized to the design at its DPI and centred
-    // on the work area of its monitor (`owner`'s, when it has an owner).
-    FormWindow(const forms::FormDesign& design, HWND owner);
-    // A form window is deleted once its Win32 window has been destroyed and the last of its
-    // window procedures has returned.
-    virtual ~FormWindow();
-
-    // The handlers of the window's behaviour: a click of a button, link or menu entry (or a change
-    // of a push toggle), the window's close, a typed character of a box whose keys are watched,
-    // and a box's focus coming or going within the window.
-    virtual void click(forms::ControlId control) = 0;
-    virtual void unload();
-    virtual void keyPress(forms::ControlId box, std::int16_t& keyAscii);
-    virtual void focusChanged(forms::ControlId box, bool got);
-
-    // Hands each character typed into `box` to keyPress; a character it sets to 0 is dropped.
-    void watchKeys(forms::ControlId box);
-    // Hands the focus changes of `box` to focusChanged, when the focus moves between the
-    // window's own controls: not when the user switches windows, nor when a message box comes
-    // and goes.
-    void watchFocus(forms::ControlId box);
-
 private:
+    ~FormWindow();
+
+    // The window procedures: the window's own, and that of each box whose typed characters or
+    // focus changes its behaviour handles. Each is an event boundary: a failure inside is
+    // reported and goes no further (forms::atEventBoundary).
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK watchedBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
                                            UINT_PTR id, DWORD_PTR self);
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleBox(HWND box, forms::ControlId control, UINT message, WPARAM wParam,
+                      LPARAM lParam);
     void command(WPARAM wParam);
     void closeRequested();
+    void destroy();
     void changeDpi(int dpi, const RECT& suggested);
     void sizeToDesign();
     void centreOnMonitor(HWND owner);
     void endModal();
-    void watch(forms::ControlId box);
+    void watchBoxes();
+    // Lets the Win32 window go without this object, as the object goes while the window is there.
+    void abandon();
 
     HWND hwnd_ = nullptr;
     std::unique_ptr<Win32FormView> view_;
-    std::vector<bool> keysWatched_;
-    std::vector<bool> focusWatched_;
+    // Made on view_, and destroyed before it.
+    std::unique_ptr<forms::Form> form_;
     bool closing_ = false;
     std::vector<HWND> disabledWhileModal_;
 };

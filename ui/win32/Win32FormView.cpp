@@ -1,5 +1,6 @@
 #include "ui/win32/Win32FormView.h"
 
+#include "forms/EventBoundary.h"
 #include "ui/win32/AccessibleNames.h"
 #include "ui/win32/Dpi.h"
 #include "ui/win32/WideText.h"
@@ -40,15 +41,14 @@ LRESULT CALLBACK frameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lPara
     default:
         break;
     }
-    if (view) {
-        try {
-            LRESULT result = 0;
-            if (view->handleMessage(frame, message, wParam, lParam, result)) {
-                return result;
-            }
-        } catch (...) {
-            // A frame that cannot be drawn is left as it is.
-        }
+    // The frame's own messages draw it: one that cannot be drawn is left to the system.
+    bool handled = false;
+    LRESULT result = 0;
+    if (view && forms::atEventBoundary([&] {
+            handled = view->handleMessage(frame, message, wParam, lParam, result);
+        }) &&
+        handled) {
+        return result;
     }
     return DefWindowProcW(frame, message, wParam, lParam);
 }
@@ -310,7 +310,8 @@ void Win32FormView::createMenu(ControlId id) {
 }
 
 // A control defined later lies in front of one defined earlier; a label that names a box lies
-// just before it, where screen readers look for a box's name.
+// just before it, where screen readers look for a box's name; a control that stacks under a
+// sibling lies just behind that sibling.
 std::vector<ControlId> Win32FormView::stackingOrder(ControlId container) const {
     std::vector<ControlId> order; // front to back
     for (auto id = static_cast<ControlId>(controls_.size()) - 1; id >= 0; --id) {
@@ -325,6 +326,14 @@ std::vector<ControlId> Win32FormView::stackingOrder(ControlId container) const {
         }
         order.erase(std::find(order.begin(), order.end(), label));
         order.insert(std::find(order.begin(), order.end(), box), label);
+    }
+    for (const ControlId control : std::vector<ControlId>(order)) {
+        const ControlId upper = designOf(control).stacksUnder;
+        if (upper == forms::NoControl || designOf(upper).parent != container) {
+            continue;
+        }
+        order.erase(std::find(order.begin(), order.end(), control));
+        order.insert(std::next(std::find(order.begin(), order.end(), upper)), control);
     }
     return order;
 }
@@ -369,6 +378,9 @@ void Win32FormView::placeControls() {
         } else {
             widenToFit(id);
         }
+    }
+    for (ControlId id = 0; id < static_cast<ControlId>(controls_.size()); ++id) {
+        fitBefore(id);
     }
 }
 
@@ -439,6 +451,24 @@ void Win32FormView::widenToFit(ControlId control) {
     }
 }
 
+// Where the installed stand-in for a label's font runs wider than the original, a label that must
+// end before a sibling is set a point smaller at a time, down to the smallest fitted size, until it
+// ends the fitted gap before that sibling.
+void Win32FormView::fitBefore(ControlId label) {
+    const ControlDesign& design = designOf(label);
+    if (design.endsBefore == forms::NoControl || !handle(label)) {
+        return;
+    }
+    const LONG siblingLeft = placeOf(design.endsBefore).left;
+    const LONG gap = scaled(forms::FittedGapPixels, dpi_);
+    double points = design.font.points;
+    setFontSize(label, points);
+    while (placeOf(label).right > siblingLeft - gap && points > forms::SmallestFittedPoints) {
+        points -= 1;
+        setFontSize(label, points);
+    }
+}
+
 void Win32FormView::setWindowIcons() {
     if (!window_) {
         return;
@@ -471,9 +501,6 @@ void Win32FormView::layout(int dpi) {
     dpi_ = dpi;
     placeControls();
     setWindowIcons();
-    if (onLaidOut) {
-        onLaidOut();
-    }
     if (window_) {
         RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }

@@ -53,8 +53,6 @@ public:
     void layout(int dpi);
     // The control's rectangle in its frame's or window's client area.
     RECT placeOf(forms::ControlId control) const;
-    // Draws the control's text at `points` instead of its design's size.
-    void setFontSize(forms::ControlId control, double points);
 
     // Keyboard: what Tab, Enter and Escape do in the window, decided by its keyboard model on
     // what the user can reach now.
@@ -72,10 +70,8 @@ public:
     // The window is gone: from now on the view shows nothing and reports nothing.
     void windowDestroyed();
 
-    // What a change of a push toggle raises, as a click does; set by the window's view.
+    // What a change of a push toggle raises, as a click does; set by the window.
     std::function<void(forms::ControlId)> onToggled;
-    // Called after each layout, for what a window adjusts to its fonts' sizes.
-    std::function<void()> onLaidOut;
 
     void setCaption(std::string_view text) override;
     void close() override;
@@ -111,6 +107,9 @@ private:
     void placeControls();
     void fitToText(forms::ControlId control);
     void widenToFit(forms::ControlId control);
+    // Draws the control's text at `points` instead of its design's size.
+    void setFontSize(forms::ControlId control, double points);
+    void fitBefore(forms::ControlId label);
     void fitDropDown(forms::ControlId control, int height);
     void setWindowIcons();
     forms::Font fontDesignOf(forms::ControlId control) const;

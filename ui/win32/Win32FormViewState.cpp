@@ -145,6 +145,7 @@ void Win32FormView::setText(ControlId control, std::string_view text) {
     } else {
         widenToFit(control);
     }
+    fitBefore(control);
     if (design.kind == ControlKind::Label || design.kind == ControlKind::LinkLabel) {
         InvalidateRect(shown.window, nullptr, TRUE);
     }

@@ -1,8 +1,11 @@
 #include "ui/win32/Win32WindowFactory.h"
 
-#include "ui/win32/frmAboutView.h"
-#include "ui/win32/frmMainView.h"
-#include "ui/win32/frmNagScreen2View.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
+#include "ui/win32/FormWindow.h"
+
+#include <memory>
 
 namespace ui::win32 {
 namespace {
@@ -29,21 +32,34 @@ HWND aboutOwner() {
 
 } // namespace
 
+// Each window deletes itself once it is destroyed.
+
 forms::frmMain& Win32WindowFactory::ShowMainWindow(modHeartAttack::RiskSession& session) {
-    // Deletes itself once its window is destroyed.
-    auto* mainWindow = new frmMainView(services(), session);
+    forms::frmMain* form = nullptr;
+    auto* mainWindow =
+        new FormWindow(forms::frmMain::Design(), nullptr, [&](forms::FormView& view) {
+            auto made = std::make_unique<forms::frmMain>(view, services(), session);
+            form = made.get();
+            return made;
+        });
     mainWindow->show(true);
-    return mainWindow->form();
+    return *form;
 }
 
 void Win32WindowFactory::ShowAbout() {
-    // A fresh box every time; it deletes itself once closed.
-    auto* about = new frmAboutView(services(), aboutOwner());
+    // A fresh box every time.
+    auto* about =
+        new FormWindow(forms::frmAbout::Design(), aboutOwner(), [&](forms::FormView& view) {
+            return std::make_unique<forms::frmAbout>(view, services());
+        });
     about->showModal();
 }
 
 void Win32WindowFactory::ShowExitWindow(bool takeFocus) {
-    auto* exitWindow = new frmNagScreen2View(services());
+    auto* exitWindow =
+        new FormWindow(forms::frmNagScreen2::Design(), nullptr, [&](forms::FormView& view) {
+            return std::make_unique<forms::frmNagScreen2>(view, services());
+        });
     exitWindow->show(takeFocus);
 }
 
