@@ -17,7 +17,7 @@ Application::Application(const Adapters& adapters)
     adapters_.factory.setServices(services_);
 }
 
-void Application::Start() {
+void Application::start() {
     forms::frmMain* mainWindow = nullptr;
     modStartup::StartApplication({
         adapters_.instanceLock,
@@ -27,7 +27,7 @@ void Application::Start() {
         adapters_.random,
         adapters_.browser,
         [this] { shutdown_.EndApplication(); },
-        [&] { mainWindow = &adapters_.factory.ShowMainWindow(session_); },
+        [&] { mainWindow = &adapters_.factory.showMainWindow(session_); },
         [&] {
             if (mainWindow) {
                 mainWindow->CoBrand_Randomize();

@@ -38,12 +38,12 @@ public:
 
     // Start-up: a second copy says so and ends; otherwise the random source is seeded, the
     // update reminder runs, the main window shows and picks its branding label.
-    void Start();
+    void start();
 
     // The safety net behind the windows' own close handling: ends the application when none of
     // its windows shows any more (the main window could not be made, or the last window closed
     // without ending it), so that no process stays behind without a window.
-    void EndIfNoWindowShows() { shutdown_.EndIfNoWindowShows(); }
+    void endIfNoWindowShows() { shutdown_.endIfNoWindowShows(); }
 
     forms::Services& services() { return services_; }
 

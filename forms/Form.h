@@ -21,8 +21,8 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    void CloseWindow() override { view_.close(); }
-    bool IsShowing() const override { return view_.isShowing(); }
+    void closeWindow() override { view_.close(); }
+    bool isShowing() const override { return view_.isShowing(); }
 
     // The window has been created, with its controls as designed.
     virtual void Form_Load() {}
@@ -31,14 +31,14 @@ public:
 
     // Runs the handler that answers `event` of `control`; false when none does. A key press hands
     // on the typed character, which the handler sets to 0 to refuse it.
-    virtual bool Handle(ControlId control, Event event, std::int16_t& keyAscii) = 0;
-    bool Handle(ControlId control, Event event) {
+    virtual bool handle(ControlId control, Event event, std::int16_t& keyAscii) = 0;
+    bool handle(ControlId control, Event event) {
         std::int16_t none = 0;
-        return Handle(control, event, none);
+        return handle(control, event, none);
     }
     // Whether a handler answers `event` of `control`: only a box with a key handler sees the
     // characters typed into it, only a box with focus handlers hears of focus changes.
-    virtual bool Handles(ControlId control, Event event) const = 0;
+    virtual bool handles(ControlId control, Event event) const = 0;
 
 protected:
     // A user mistake, reported in a box owned by this window.
@@ -54,12 +54,12 @@ protected:
 template <class Derived> class RoutedForm : public Form {
 public:
     using Form::Form;
-    using Form::Handle;
+    using Form::handle;
 
-    bool Handle(ControlId control, Event event, std::int16_t& keyAscii) override {
+    bool handle(ControlId control, Event event, std::int16_t& keyAscii) override {
         return runRoute(static_cast<Derived&>(*this), Derived::Routes(), control, event, keyAscii);
     }
-    bool Handles(ControlId control, Event event) const override {
+    bool handles(ControlId control, Event event) const override {
         return hasRoute(Derived::Routes(), control, event);
     }
 };

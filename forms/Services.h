@@ -29,12 +29,12 @@ public:
 
     // The main window, working on `session`, shown without making it modal. Returns its
     // behaviour, which lives until the window is destroyed.
-    virtual frmMain& ShowMainWindow(modHeartAttack::RiskSession& session) = 0;
+    virtual frmMain& showMainWindow(modHeartAttack::RiskSession& session) = 0;
     // A fresh About box, shown modally: returns once it has closed and been destroyed.
-    virtual void ShowAbout() = 0;
+    virtual void showAbout() = 0;
     // The exit window, shown without making it modal. With `takeFocus` it becomes the window the
     // user works in; otherwise it shows without taking the focus from another program.
-    virtual void ShowExitWindow(bool takeFocus) = 0;
+    virtual void showExitWindow(bool takeFocus) = 0;
 
 protected:
     // The services set; std::logic_error when there are none yet.

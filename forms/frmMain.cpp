@@ -27,7 +27,7 @@ void frmMain::Form_Unload() {
     // When the user has just closed this window, the focus passes on to the exit window, as it
     // would to the program's next window, so that Enter presses its Exit button; closed from
     // outside (a taskbar, another program) it leaves the focus where it is.
-    services_.factory.ShowExitWindow(view_.isActive());
+    services_.factory.showExitWindow(view_.isActive());
 }
 
 void frmMain::txtAge_KeyPress(std::int16_t& keyAscii) {
@@ -46,7 +46,7 @@ bool frmMain::ValidateAge() {
         return false;
     }
     // Pasted text may hold anything; what is not an age in range is refused alike.
-    const auto value = modHeartAttack::AgeFromText(age);
+    const auto value = modHeartAttack::ageFromText(age);
     if (!value) {
         showError("Your age must be between 30 and 74");
         view_.setText(txtAge, "");
@@ -152,7 +152,7 @@ void frmMain::mnuUpdate_Click() {
 }
 void frmMain::mnuAbout_Click() {
     // A fresh box every time; until it closes no other window takes input.
-    services_.factory.ShowAbout();
+    services_.factory.showAbout();
 }
 void frmMain::mnuDonate_Click() {
     modHelp::OpenSitePage(services_.browser, modHelp::SitePage::Donate);

@@ -15,7 +15,7 @@ using modTellAFriend::FriendEmailPlaceholder;
 using modTellAFriend::FriendNamePlaceholder;
 using modTellAFriend::MessagePlaceholder;
 using modTellAFriend::NamePlaceholder;
-using modTellAFriend::TrimBlanks;
+using modTellAFriend::trimBlanks;
 
 } // namespace
 
@@ -88,13 +88,13 @@ void frmNagScreen2::lblGoToHome_Click() {
 }
 
 void frmNagScreen2::emptyIfPlaceholder(Control box, std::string_view placeholder) {
-    if (TrimBlanks(view_.text(box)) == placeholder) {
+    if (trimBlanks(view_.text(box)) == placeholder) {
         view_.setText(box, "");
     }
 }
 
 void frmNagScreen2::restorePlaceholderIfEmpty(Control box, std::string_view placeholder) {
-    if (TrimBlanks(view_.text(box)).empty()) {
+    if (trimBlanks(view_.text(box)).empty()) {
         view_.setText(box, placeholder);
     }
 }
@@ -151,11 +151,11 @@ void frmNagScreen2::refuseBlank(std::int16_t& keyAscii, Control box) {
 
 void frmNagScreen2::cmdSubmit_Click() {
     modTellAFriend::ReferralFields& fields = referral.Fields;
-    fields.YourName = TrimBlanks(view_.text(txtName));
-    fields.YourEmail = TrimBlanks(view_.text(txtEmail));
-    fields.YourMessage = TrimBlanks(view_.text(txtMessage));
-    fields.FriendName = TrimBlanks(view_.text(txtFriendName));
-    fields.FriendEmail = TrimBlanks(view_.text(txtFriendEmail));
+    fields.YourName = trimBlanks(view_.text(txtName));
+    fields.YourEmail = trimBlanks(view_.text(txtEmail));
+    fields.YourMessage = trimBlanks(view_.text(txtMessage));
+    fields.FriendName = trimBlanks(view_.text(txtFriendName));
+    fields.FriendEmail = trimBlanks(view_.text(txtFriendEmail));
 
     if (const auto problem = modTellAFriend::SendReferral(referral, services_.browser)) {
         showError(*problem);

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto age = modHeartAttack::AgeFromText(text);
+    const auto age = modHeartAttack::ageFromText(text);
 
     // What the text says, worked out apart from the function under test.
     bool digitsOnly = !text.empty();

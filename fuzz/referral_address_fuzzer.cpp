@@ -58,7 +58,7 @@ std::optional<std::string> percentDecode(std::string_view encoded) {
 }
 
 bool given(const std::string& value, std::string_view placeholder) {
-    const std::string trimmed = modTellAFriend::TrimBlanks(value);
+    const std::string trimmed = modTellAFriend::trimBlanks(value);
     return !trimmed.empty() && trimmed != placeholder;
 }
 
@@ -67,7 +67,7 @@ bool proper(const std::string& email) {
 }
 
 void checkTrim(const std::string& text) {
-    const std::string trimmed = modTellAFriend::TrimBlanks(text);
+    const std::string trimmed = modTellAFriend::trimBlanks(text);
     FUZZ_CHECK(trimmed.empty() || (trimmed.front() != ' ' && trimmed.back() != ' '));
     const auto at = text.find(trimmed);
     FUZZ_CHECK(at != std::string::npos);
@@ -97,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The fixed start and end, and each value after its own parameter name.
-    const std::string start = modHelp::PageAddress("diroder-refer-a-friend");
-    const std::string end = "&taf6=" + modHelp::ProductFolderAddress();
+    const std::string start = modHelp::pageAddress("diroder-refer-a-friend");
+    const std::string end = "&taf6=" + modHelp::productFolderAddress();
     FUZZ_CHECK(address.starts_with(start));
     FUZZ_CHECK(address.ends_with(end));
     std::string_view rest(address);
@@ -119,8 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The form: either a message and nothing opened, or that address opened once.
     fakes::FakeBrowser browser;
     const auto problem = modTellAFriend::SendReferral(referral, browser);
-    const std::string email = modTellAFriend::TrimBlanks(fields.YourEmail);
-    const std::string friendEmail = modTellAFriend::TrimBlanks(fields.FriendEmail);
+    const std::string email = modTellAFriend::trimBlanks(fields.YourEmail);
+    const std::string friendEmail = modTellAFriend::trimBlanks(fields.FriendEmail);
     const bool complete = email != friendEmail && proper(email) && proper(friendEmail) &&
                           given(fields.YourName, modTellAFriend::NamePlaceholder) &&
                           given(fields.YourMessage, modTellAFriend::MessagePlaceholder) &&

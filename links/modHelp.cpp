@@ -2,7 +2,7 @@
 
 namespace modHelp {
 
-std::string_view PageKey(SitePage page) {
+std::string_view pageKey(SitePage page) {
     switch (page) {
     case SitePage::SorrelSoftwares:
         return "sorrelsoftwares";
@@ -22,16 +22,16 @@ std::string_view PageKey(SitePage page) {
     return {};
 }
 
-std::string ProductFolderAddress() {
+std::string productFolderAddress() {
     return std::string(SiteBaseAddress) + std::string(ProductFolder);
 }
 
-std::string PageAddress(std::string_view pageKey) {
-    return ProductFolderAddress() + std::string(PageScript) + std::string(pageKey);
+std::string pageAddress(std::string_view pageKey) {
+    return productFolderAddress() + std::string(PageScript) + std::string(pageKey);
 }
 
-std::string PageAddress(SitePage page) {
-    return PageAddress(PageKey(page));
+std::string pageAddress(SitePage page) {
+    return pageAddress(pageKey(page));
 }
 
 namespace {
@@ -50,7 +50,7 @@ void openIgnoringFailure(platform::Browser& browser, MakeAddress&& makeAddress) 
 } // namespace
 
 void OpenSitePage(platform::Browser& browser, SitePage page) noexcept {
-    openIgnoringFailure(browser, [page] { return PageAddress(page); });
+    openIgnoringFailure(browser, [page] { return pageAddress(page); });
 }
 
 void OpenWebAddress(platform::Browser& browser, const std::string& address) noexcept {

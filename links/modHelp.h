@@ -25,14 +25,14 @@ inline constexpr std::string_view ProductFolder = "/ravoz-free-heart-attack-risk
 inline constexpr std::string_view PageScript = "ssd.php?page=";
 
 // The key the site's page script knows the page by, e.g. "home-page".
-std::string_view PageKey(SitePage page);
+std::string_view pageKey(SitePage page);
 
 // SiteBaseAddress + "/ravoz-free-heart-attack-risk-calculator/ssd.php?page=" + key.
-std::string PageAddress(std::string_view pageKey);
-std::string PageAddress(SitePage page);
+std::string pageAddress(std::string_view pageKey);
+std::string pageAddress(SitePage page);
 
 // The product's folder on the site, with its trailing slash.
-std::string ProductFolderAddress();
+std::string productFolderAddress();
 
 // Hands the page's address to the browser. Never fails: a browser that cannot be started, or
 // throws, is ignored, so no window ever hears of it.

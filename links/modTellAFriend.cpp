@@ -13,13 +13,13 @@ bool keptAsIs(unsigned char byte) {
 
 // Empty, or still the text the box shows when nothing has been typed into it.
 bool missing(std::string_view value, std::string_view placeholder) {
-    const std::string trimmed = TrimBlanks(value);
+    const std::string trimmed = trimBlanks(value);
     return trimmed.empty() || trimmed == placeholder;
 }
 
 } // namespace
 
-std::string TrimBlanks(std::string_view text) {
+std::string trimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {
         return {};
@@ -28,7 +28,7 @@ std::string TrimBlanks(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::string PercentEncode(std::string_view utf8) {
+std::string percentEncode(std::string_view utf8) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string encoded;
     encoded.reserve(utf8.size() * 3);
@@ -47,18 +47,18 @@ std::string PercentEncode(std::string_view utf8) {
 
 std::string BuildReferralAddress(const ReferralFields& fields) {
     const auto& key = ReferralValueKeys;
-    return modHelp::PageAddress(ReferralPageKey) + std::string(key[0]) +
-           PercentEncode(fields.YourName) + std::string(key[1]) + PercentEncode(fields.YourEmail) +
-           std::string(key[2]) + PercentEncode(fields.YourMessage) + std::string(key[3]) +
-           PercentEncode(fields.FriendName) + std::string(key[4]) +
-           PercentEncode(fields.FriendEmail) + std::string(key[5]) +
-           modHelp::ProductFolderAddress();
+    return modHelp::pageAddress(ReferralPageKey) + std::string(key[0]) +
+           percentEncode(fields.YourName) + std::string(key[1]) + percentEncode(fields.YourEmail) +
+           std::string(key[2]) + percentEncode(fields.YourMessage) + std::string(key[3]) +
+           percentEncode(fields.FriendName) + std::string(key[4]) +
+           percentEncode(fields.FriendEmail) + std::string(key[5]) +
+           modHelp::productFolderAddress();
 }
 
 std::optional<std::string_view> SendReferral(Referral& referral, platform::Browser& browser) {
     const ReferralFields& fields = referral.Fields;
-    const std::string email = TrimBlanks(fields.YourEmail);
-    const std::string friendEmail = TrimBlanks(fields.FriendEmail);
+    const std::string email = trimBlanks(fields.YourEmail);
+    const std::string friendEmail = trimBlanks(fields.FriendEmail);
     if (email == friendEmail) {
         return "Please Enter Distinct Email Addresses";
     }

@@ -77,11 +77,11 @@ struct Referral {
 };
 
 // Removes blanks (character 32) at both ends; tabs and line breaks stay.
-std::string TrimBlanks(std::string_view text);
+std::string trimBlanks(std::string_view text);
 
 // Percent-encodes UTF-8 text for a query value: every byte but A-Z a-z 0-9 - . _ ~ @ becomes
 // "%" and two upper-case hex digits.
-std::string PercentEncode(std::string_view utf8);
+std::string percentEncode(std::string_view utf8);
 
 // The referral page's address with the five texts encoded as taf1 to taf5 and the product's
 // folder as taf6.

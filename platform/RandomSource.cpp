@@ -2,7 +2,7 @@
 
 namespace platform {
 
-float UnitFloatFromBits(std::uint32_t bits) {
+float unitFloatFromBits(std::uint32_t bits) {
     return static_cast<float>(bits >> 8) * 0x1p-24f;
 }
 
@@ -13,7 +13,7 @@ void MersenneRandomSource::seed(std::uint64_t value) {
 }
 
 float MersenneRandomSource::next() {
-    return UnitFloatFromBits(static_cast<std::uint32_t>(engine_()));
+    return unitFloatFromBits(static_cast<std::uint32_t>(engine_()));
 }
 
 } // namespace platform

@@ -16,7 +16,7 @@ public:
 
 // The top 24 bits of a 32-bit draw scaled by 2^-24: every float in [0, 1) with a 24-bit
 // mantissa step is reachable, and 1.0 never is, as a plain float conversion could round to it.
-float UnitFloatFromBits(std::uint32_t bits);
+float unitFloatFromBits(std::uint32_t bits);
 
 class MersenneRandomSource final : public RandomSource {
 public:

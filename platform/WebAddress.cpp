@@ -24,7 +24,7 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 } // namespace
 
-bool IsWebAddress(std::string_view address) {
+bool isWebAddress(std::string_view address) {
     constexpr std::array<std::string_view, 2> Schemes{"https://", "http://"};
     for (const std::string_view scheme : Schemes) {
         if (startsWithIgnoringCase(address, scheme)) {
@@ -34,7 +34,7 @@ bool IsWebAddress(std::string_view address) {
     return false;
 }
 
-std::string EscapeUnsafeBytes(std::string_view address) {
+std::string escapeUnsafeBytes(std::string_view address) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string escaped;
     escaped.reserve(address.size());

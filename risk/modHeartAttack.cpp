@@ -43,7 +43,7 @@ Int16 answerPoints(int n, int selectedIndex, bool male) {
 
 } // namespace
 
-Int16 CheckedAdd(Int16 a, Int16 b) {
+Int16 checkedAdd(Int16 a, Int16 b) {
     const int sum = int{a} + int{b};
     if (sum < std::numeric_limits<Int16>::min() || sum > std::numeric_limits<Int16>::max()) {
         throw std::overflow_error("16-bit addition out of range");
@@ -51,7 +51,7 @@ Int16 CheckedAdd(Int16 a, Int16 b) {
     return static_cast<Int16>(sum);
 }
 
-std::optional<Int16> AgeFromText(std::string_view utf8) {
+std::optional<Int16> ageFromText(std::string_view utf8) {
     int value = 0;
     for (const char c : utf8) {
         if (c < '0' || c > '9') {
@@ -69,7 +69,7 @@ std::optional<Int16> AgeFromText(std::string_view utf8) {
     return static_cast<Int16>(value);
 }
 
-std::string ResultSentence(Int16 points) {
+std::string resultSentence(Int16 points) {
     std::string percent;
     if (points < RiskTables::RiskByPoints.front().points) {
         percent = "1";
@@ -96,7 +96,7 @@ void RiskSession::Start(Int16 age, modHeartAttack::Sex sex) {
 }
 
 void RiskSession::add(Int16 points) {
-    points_ = CheckedAdd(points_, points);
+    points_ = checkedAdd(points_, points);
 }
 
 RiskStep RiskSession::NextQuestion(int selectedIndex) {
@@ -110,20 +110,20 @@ RiskStep RiskSession::NextQuestion(int selectedIndex) {
     if (questionIndex_ > 0) {
         add(answerPoints(questionIndex_, selectedIndex, isMale()));
     }
-    questionIndex_ = CheckedAdd(questionIndex_, 1);
+    questionIndex_ = checkedAdd(questionIndex_, 1);
     return questionStep(questionIndex_);
 }
 
 RiskResult RiskSession::finish(int selectedIndex) {
     Int16 total =
-        CheckedAdd(points_, answerPoints(RiskTables::QuestionCount, selectedIndex, isMale()));
+        checkedAdd(points_, answerPoints(RiskTables::QuestionCount, selectedIndex, isMale()));
     if (age_ >= RiskTables::FirstAge && age_ <= RiskTables::LastAge) {
         const auto& agePoints = isMale() ? RiskTables::MaleAgePoints : RiskTables::FemaleAgePoints;
-        total = CheckedAdd(total, agePoints[static_cast<std::size_t>(age_ - RiskTables::FirstAge)]);
+        total = checkedAdd(total, agePoints[static_cast<std::size_t>(age_ - RiskTables::FirstAge)]);
     }
     points_ = total;
     finished_ = true;
-    result_ = RiskResult{ResultSentence(points_)};
+    result_ = RiskResult{resultSentence(points_)};
     return result_;
 }
 

@@ -145,15 +145,15 @@ private:
 };
 
 // The sentence shown for a point total.
-std::string ResultSentence(Int16 points);
+std::string resultSentence(Int16 points);
 
 // The age in the main window's age box, from its UTF-8 text: accepted only when the text is
 // nothing but ASCII digits (leading zeros allowed) with a value from FirstAge to LastAge. Empty
 // text, any other character (blanks, signs, other scripts' digits, pasted junk) and a value out
 // of range, however many digits it has, are refused.
-std::optional<Int16> AgeFromText(std::string_view utf8);
+std::optional<Int16> ageFromText(std::string_view utf8);
 
 // a + b, or std::overflow_error when the sum leaves the signed 16-bit range.
-Int16 CheckedAdd(Int16 a, Int16 b);
+Int16 checkedAdd(Int16 a, Int16 b);
 
 } // namespace modHeartAttack

@@ -44,7 +44,7 @@ void Shutdown::EndApplication() {
         Window* window = next->window;
         closing_.push_back(next->serial);
         try {
-            window->CloseWindow();
+            window->closeWindow();
         } catch (...) {
             // A window that fails to close does not keep the others open.
         }
@@ -56,10 +56,10 @@ void Shutdown::EndApplication() {
     }
 }
 
-void Shutdown::EndIfNoWindowShows() {
+void Shutdown::endIfNoWindowShows() {
     const auto windows = windows_.live();
     if (std::none_of(windows.begin(), windows.end(),
-                     [](const Window* window) { return window->IsShowing(); })) {
+                     [](const Window* window) { return window->isShowing(); })) {
         EndApplication();
     }
 }

@@ -12,8 +12,8 @@ namespace modShutdown {
 class Window {
 public:
     // Closes the window as its close box does: its own close handling runs.
-    virtual void CloseWindow() = 0;
-    virtual bool IsShowing() const = 0;
+    virtual void closeWindow() = 0;
+    virtual bool isShowing() const = 0;
 
 protected:
     ~Window() = default;
@@ -50,7 +50,7 @@ public:
 
     // The safety net behind the windows' own close handling: ends the application when none of
     // its windows is showing any more.
-    void EndIfNoWindowShows();
+    void endIfNoWindowShows();
 
     bool ended() const { return ended_; }
 

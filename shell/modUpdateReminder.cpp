@@ -29,19 +29,19 @@ std::string storedReminderDate(platform::SettingsStore& settings) {
 void storeReminderDate(platform::SettingsStore& settings, std::chrono::year_month_day date) {
     settings.write(modSettings::ApplicationName, modSettings::Section,
                    modSettings::EncodeSetting(ReminderKey),
-                   modSettings::EncodeSetting(ReminderDateText(date)));
+                   modSettings::EncodeSetting(reminderDateText(date)));
 }
 
 } // namespace
 
-std::string ReminderDateText(std::chrono::year_month_day date) {
+std::string reminderDateText(std::chrono::year_month_day date) {
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return text;
 }
 
-std::optional<std::chrono::year_month_day> ParseReminderDate(std::string_view text) {
+std::optional<std::chrono::year_month_day> parseReminderDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
         return std::nullopt;
     }
@@ -69,7 +69,7 @@ void CheckUpdateReminder(platform::SettingsStore& settings, platform::MessageBox
             storeReminderDate(settings, today);
             return;
         }
-        const auto reminderDate = ParseReminderDate(stored);
+        const auto reminderDate = parseReminderDate(stored);
         if (!reminderDate) {
             return;
         }

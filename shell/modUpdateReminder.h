@@ -25,9 +25,9 @@ inline constexpr std::string_view ReminderKey = "Duration";
 inline constexpr int QuietDays = 14;
 
 // The reminder date as text: ISO 8601, yyyy-MM-dd, whatever the user's locale.
-std::string ReminderDateText(std::chrono::year_month_day date);
+std::string reminderDateText(std::chrono::year_month_day date);
 // Reads exactly that form back; nothing else (another layout, an invalid calendar date) reads.
-std::optional<std::chrono::year_month_day> ParseReminderDate(std::string_view text);
+std::optional<std::chrono::year_month_day> parseReminderDate(std::string_view text);
 
 // Reads the reminder date. With none stored, stores today and asks nothing. With a date more
 // than QuietDays away from today either way, asks the question, stores today, and on Yes then

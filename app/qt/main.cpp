@@ -50,9 +50,9 @@ int main(int argc, char* argv[]) {
     // run its course.
     QObject::connect(
         &application, &QGuiApplication::lastWindowClosed, &application,
-        [&program] { program.EndIfNoWindowShows(); }, Qt::QueuedConnection);
+        [&program] { program.endIfNoWindowShows(); }, Qt::QueuedConnection);
 
-    program.Start();
+    program.start();
     if (const auto status = processExit.requestedStatus()) {
         return *status;
     }

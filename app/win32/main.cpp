@@ -33,9 +33,9 @@ int run() {
         ~WindowsLeft() { ui::win32::FormWindow::destroyAll(); }
     } windowsLeft;
 
-    program.Start();
+    program.start();
     const auto quitStatus = ui::win32::runMessageLoop([&] {
-        program.EndIfNoWindowShows();
+        program.endIfNoWindowShows();
         return processExit.requestedStatus().has_value();
     });
     return processExit.requestedStatus().value_or(quitStatus.value_or(1));

@@ -15,7 +15,7 @@
 namespace platform {
 
 void SystemBrowser::open(const std::string& address) {
-    if (!IsWebAddress(address)) {
+    if (!isWebAddress(address)) {
         return;
     }
     const QString text = QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()));

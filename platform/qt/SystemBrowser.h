@@ -9,7 +9,7 @@ namespace platform {
 // QDesktopServices. It returns at once and never reports a failure.
 class SystemBrowser final : public Browser {
 public:
-    // Only web addresses are opened (IsWebAddress in platform/WebAddress.h).
+    // Only web addresses are opened (isWebAddress in platform/WebAddress.h).
     void open(const std::string& address) override;
 };
 

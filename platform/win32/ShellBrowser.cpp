@@ -70,10 +70,10 @@ void systemShellExecute(const wchar_t* verb, const wchar_t* file, const wchar_t*
 ShellBrowser::ShellBrowser() : shellExecute_(systemShellExecute) {}
 
 void ShellBrowser::open(const std::string& address) {
-    if (!IsWebAddress(address)) {
+    if (!isWebAddress(address)) {
         return;
     }
-    const std::wstring wide = win32::WideFromUtf8(EscapeUnsafeBytes(address));
+    const std::wstring wide = win32::WideFromUtf8(escapeUnsafeBytes(address));
     // The root folder as working directory: it always exists, and the browser keeps no folder of
     // the program's busy. The result is of no interest.
     shellExecute_(L"open", wide.c_str(), nullptr, L"C:\\", SW_SHOWNORMAL);

@@ -19,9 +19,9 @@ public:
     ShellBrowser();
     explicit ShellBrowser(ShellExecuteCall shellExecute) : shellExecute_(std::move(shellExecute)) {}
 
-    // Only web addresses are opened (IsWebAddress in platform/WebAddress.h). The shell starts the
+    // Only web addresses are opened (isWebAddress in platform/WebAddress.h). The shell starts the
     // browser through a command line, so the address goes with its unsafe bytes percent-encoded
-    // (EscapeUnsafeBytes): the browser gets the whole address as one argument and reads the same
+    // (escapeUnsafeBytes): the browser gets the whole address as one argument and reads the same
     // page from it.
     void open(const std::string& address) override;
 

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(ApplicationTest, ASecondCopySaysSoAndEndsWithoutAWindow) {
     instanceLock.result = platform::InstanceLock::Result::HeldByAnother;
-    program.Start();
+    program.start();
 
     ASSERT_EQ(messages.shown.size(), 1U);
     EXPECT_EQ(messages.shown[0].text, "Application is already running");
@@ -60,7 +60,7 @@ TEST_F(ApplicationTest, ASecondCopySaysSoAndEndsWithoutAWindow) {
 
 TEST_F(ApplicationTest, StartsTheMainWindowWithItsBrandingDrawnFromTheSeededSource) {
     random.values = {0.2F}; // 0.2 * 6 + 1 rounds to 2: the full-branding offer in front
-    program.Start();
+    program.start();
 
     ASSERT_NE(factory.mainWindow, nullptr);
     EXPECT_EQ(random.seeds, std::vector<std::uint64_t>{clock.seed});
@@ -74,7 +74,7 @@ TEST_F(ApplicationTest, StartsTheMainWindowWithItsBrandingDrawnFromTheSeededSour
 
 TEST_F(ApplicationTest, TheWindowsShareItsServicesAndItsEnd) {
     random.values = {0.5F};
-    program.Start();
+    program.start();
 
     // Closing the main window hands over to the exit window through the same factory.
     factory.mainView->close();
@@ -82,8 +82,8 @@ TEST_F(ApplicationTest, TheWindowsShareItsServicesAndItsEnd) {
     EXPECT_TRUE(processExit.statuses.empty());
 
     // With no window left showing, the safety net ends the application once.
-    program.EndIfNoWindowShows();
-    program.EndIfNoWindowShows();
+    program.endIfNoWindowShows();
+    program.endIfNoWindowShows();
     EXPECT_EQ(processExit.statuses, std::vector<int>{0});
 }
 

@@ -132,9 +132,9 @@ private:
 class FakeWindowFactory final : public forms::WindowFactory {
 public:
     // A main window on a fake view; its close box runs its close handling.
-    forms::frmMain& ShowMainWindow(modHeartAttack::RiskSession& session) override;
-    void ShowAbout() override { ++aboutBoxes; }
-    void ShowExitWindow(bool takeFocus) override { exitWindows.push_back(takeFocus); }
+    forms::frmMain& showMainWindow(modHeartAttack::RiskSession& session) override;
+    void showAbout() override { ++aboutBoxes; }
+    void showExitWindow(bool takeFocus) override { exitWindows.push_back(takeFocus); }
 
     int aboutBoxes = 0;
     std::vector<bool> exitWindows; // whether each was to take the focus
@@ -142,7 +142,7 @@ public:
     std::unique_ptr<forms::frmMain> mainWindow;
 };
 
-inline forms::frmMain& FakeWindowFactory::ShowMainWindow(modHeartAttack::RiskSession& session) {
+inline forms::frmMain& FakeWindowFactory::showMainWindow(modHeartAttack::RiskSession& session) {
     mainWindow.reset();
     mainView = std::make_unique<FakeFormView>(forms::frmMain::Design());
     mainWindow = std::make_unique<forms::frmMain>(*mainView, services(), session);

@@ -22,8 +22,8 @@ TEST(AboutBox, OkClosesTheBoxAndTheLinksOpenTheirPages) {
         box.lblHomePage_Click();
         box.lblCoBrand_Click();
         EXPECT_EQ(p.browser.opened,
-                  (std::vector<std::string>{modHelp::PageAddress("home-page"),
-                                            modHelp::PageAddress("fully-branded")}));
+                  (std::vector<std::string>{modHelp::pageAddress("home-page"),
+                                            modHelp::pageAddress("fully-branded")}));
         EXPECT_TRUE(view.showing);
         box.cmdOK_Click();
         EXPECT_EQ(view.closes, 1);
@@ -47,7 +47,7 @@ TEST(AboutBox, AFailingBrowserGoesUnheardAndAFailingCloseEndsAtTheEventBoundary)
 
     view.onClose = [] { throw std::runtime_error("cannot close"); };
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(forms::atEventBoundary([&] { box.Handle(frmAbout::cmdOK, forms::Event::Click); }));
+    EXPECT_FALSE(forms::atEventBoundary([&] { box.handle(frmAbout::cmdOK, forms::Event::Click); }));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot close"));
     EXPECT_TRUE(view.showing);
     EXPECT_TRUE(p.messages.shown.empty());

@@ -256,7 +256,7 @@ TEST_F(MainWindowTest, EveryLinkOpensItsOnePageAndLeavesTheQuestionnaireAlone) {
          }) {
         browser.opened.clear();
         (window.*handler)();
-        EXPECT_EQ(browser.opened, std::vector<std::string>{modHelp::PageAddress(page)}) << page;
+        EXPECT_EQ(browser.opened, std::vector<std::string>{modHelp::pageAddress(page)}) << page;
     }
     expectInFront(frmMain::Questions);
     EXPECT_EQ(shown(frmMain::lblQuestionNo), "Question 2 of 6");

@@ -125,7 +125,7 @@ TEST_F(ExitWindowTest, ExitSurvivesTheShellClosingTheWindowAgain) {
         ++entries;
         ASSERT_LT(entries, 3) << "closing the window again must not recurse";
         for (modShutdown::Window* open : windows.live()) {
-            open->CloseWindow();
+            open->closeWindow();
         }
     };
     window.cmdClose_Click();
@@ -221,15 +221,15 @@ TEST_F(ExitWindowTest, EmailBoxesRefuseATypedBlank) {
 // What a front-end hands on reaches the handlers its table names for the control, and no other.
 TEST_F(ExitWindowTest, FocusAndKeysReachTheirBoxesHandlers) {
     using forms::Event;
-    EXPECT_TRUE(window.Handle(frmNagScreen2::txtFriendName, Event::GotFocus));
+    EXPECT_TRUE(window.handle(frmNagScreen2::txtFriendName, Event::GotFocus));
     EXPECT_EQ(shown(frmNagScreen2::txtFriendName), "");
     EXPECT_EQ(shown(frmNagScreen2::txtName), "Your Name");
-    EXPECT_TRUE(window.Handle(frmNagScreen2::txtFriendName, Event::LostFocus));
+    EXPECT_TRUE(window.handle(frmNagScreen2::txtFriendName, Event::LostFocus));
     EXPECT_EQ(shown(frmNagScreen2::txtFriendName), "Friend's Name");
-    EXPECT_FALSE(window.Handle(frmNagScreen2::cmdClose, Event::GotFocus));
-    EXPECT_FALSE(window.Handle(forms::NoControl, Event::GotFocus));
-    EXPECT_FALSE(window.Handles(frmNagScreen2::txtName, Event::KeyPress));
-    EXPECT_TRUE(window.Handles(frmNagScreen2::txtEmail, Event::KeyPress));
+    EXPECT_FALSE(window.handle(frmNagScreen2::cmdClose, Event::GotFocus));
+    EXPECT_FALSE(window.handle(forms::NoControl, Event::GotFocus));
+    EXPECT_FALSE(window.handles(frmNagScreen2::txtName, Event::KeyPress));
+    EXPECT_TRUE(window.handles(frmNagScreen2::txtEmail, Event::KeyPress));
 
     struct Key {
         forms::ControlId box;
@@ -240,7 +240,7 @@ TEST_F(ExitWindowTest, FocusAndKeysReachTheirBoxesHandlers) {
           Key{frmNagScreen2::txtName, false}, Key{frmNagScreen2::txtMessage, false},
           Key{forms::NoControl, false}}) {
         std::int16_t blank = ' ';
-        window.Handle(box, Event::KeyPress, blank);
+        window.handle(box, Event::KeyPress, blank);
         EXPECT_EQ(blank, refusesBlank ? 0 : ' ') << box;
     }
     EXPECT_EQ(messages.shown.size(), 2u);

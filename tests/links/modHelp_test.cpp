@@ -24,13 +24,13 @@ TEST(modHelp, EveryPageHasItsFullAddress) {
           Case{SitePage::FullyBranded, "fully-branded"}, Case{SitePage::CoBrand, "co-brand"},
           Case{SitePage::HomePage, "home-page"},
           Case{SitePage::DownloadWebPage, "download-web-page"}}) {
-        EXPECT_EQ(modHelp::PageKey(c.page), c.key);
-        EXPECT_EQ(modHelp::PageAddress(c.page), Base + Script + c.key) << c.key;
+        EXPECT_EQ(modHelp::pageKey(c.page), c.key);
+        EXPECT_EQ(modHelp::pageAddress(c.page), Base + Script + c.key) << c.key;
     }
     // A key the table does not hold is formed the same way, nothing escaped.
-    EXPECT_EQ(modHelp::PageAddress("diroder-refer-a-friend&taf1=A B"),
+    EXPECT_EQ(modHelp::pageAddress("diroder-refer-a-friend&taf1=A B"),
               Base + Script + "diroder-refer-a-friend&taf1=A B");
-    EXPECT_EQ(modHelp::ProductFolderAddress(), Base + "/ravoz-free-heart-attack-risk-calculator/");
+    EXPECT_EQ(modHelp::productFolderAddress(), Base + "/ravoz-free-heart-attack-risk-calculator/");
 }
 
 TEST(modHelp, EachOpeningIsOneRequestOfItsOwn) {

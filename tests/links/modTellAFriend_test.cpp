@@ -6,7 +6,7 @@
 
 #include <string>
 
-using modTellAFriend::PercentEncode;
+using modTellAFriend::percentEncode;
 using modTellAFriend::Referral;
 using modTellAFriend::ReferralFields;
 
@@ -21,23 +21,23 @@ ReferralFields complete() {
     return {"Ann Lee", "ann@x.example", "Hello", "Bob", "bob@y.example"};
 }
 
-TEST(PercentEncode, KeepsOnlyUnreservedCharactersAndTheAtSign) {
-    EXPECT_EQ(PercentEncode("AZaz09-._~@"), "AZaz09-._~@");
-    EXPECT_EQ(PercentEncode(""), "");
+TEST(percentEncode, KeepsOnlyUnreservedCharactersAndTheAtSign) {
+    EXPECT_EQ(percentEncode("AZaz09-._~@"), "AZaz09-._~@");
+    EXPECT_EQ(percentEncode(""), "");
     // Every other printable ASCII character, blank included.
-    EXPECT_EQ(PercentEncode(" !\"#$%&'()*+,/:;<=>?[\\]^`{|}"),
+    EXPECT_EQ(percentEncode(" !\"#$%&'()*+,/:;<=>?[\\]^`{|}"),
               "%20%21%22%23%24%25%26%27%28%29%2A%2B%2C%2F%3A%3B%3C%3D%3E%3F%5B%5C%5D%5E%60%7B%7C"
               "%7D");
-    EXPECT_EQ(PercentEncode("a\r\nb\tc"), "a%0D%0Ab%09c");
-    EXPECT_EQ(PercentEncode(std::string("\0\x7F", 2)), "%00%7F");
+    EXPECT_EQ(percentEncode("a\r\nb\tc"), "a%0D%0Ab%09c");
+    EXPECT_EQ(percentEncode(std::string("\0\x7F", 2)), "%00%7F");
     // UTF-8 bytes one by one, upper-case hex.
-    EXPECT_EQ(PercentEncode("Zo\xC3\xAB \xE2\x80\x99"), "Zo%C3%AB%20%E2%80%99");
+    EXPECT_EQ(percentEncode("Zo\xC3\xAB \xE2\x80\x99"), "Zo%C3%AB%20%E2%80%99");
 }
 
-TEST(TrimBlanks, RemovesBlanksAtTheEndsOnly) {
-    EXPECT_EQ(modTellAFriend::TrimBlanks("  a b  "), "a b");
-    EXPECT_EQ(modTellAFriend::TrimBlanks("   "), "");
-    EXPECT_EQ(modTellAFriend::TrimBlanks("\ta\r\n "), "\ta\r\n");
+TEST(trimBlanks, RemovesBlanksAtTheEndsOnly) {
+    EXPECT_EQ(modTellAFriend::trimBlanks("  a b  "), "a b");
+    EXPECT_EQ(modTellAFriend::trimBlanks("   "), "");
+    EXPECT_EQ(modTellAFriend::trimBlanks("\ta\r\n "), "\ta\r\n");
 }
 
 TEST(BuildReferralAddress, EncodesTheUserValuesAndLeavesTheFixedPartsAlone) {

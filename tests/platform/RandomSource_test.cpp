@@ -4,14 +4,14 @@
 
 #include <limits>
 
-TEST(UnitFloatFromBits, StaysBelowOneAndUsesTheTopBits) {
-    EXPECT_EQ(platform::UnitFloatFromBits(0), 0.0f);
-    EXPECT_LT(platform::UnitFloatFromBits(std::numeric_limits<std::uint32_t>::max()), 1.0f);
-    EXPECT_EQ(platform::UnitFloatFromBits(std::numeric_limits<std::uint32_t>::max()),
+TEST(unitFloatFromBits, StaysBelowOneAndUsesTheTopBits) {
+    EXPECT_EQ(platform::unitFloatFromBits(0), 0.0f);
+    EXPECT_LT(platform::unitFloatFromBits(std::numeric_limits<std::uint32_t>::max()), 1.0f);
+    EXPECT_EQ(platform::unitFloatFromBits(std::numeric_limits<std::uint32_t>::max()),
               1.0f - 0x1p-24f);
-    EXPECT_EQ(platform::UnitFloatFromBits(0x80000000u), 0.5f);
+    EXPECT_EQ(platform::unitFloatFromBits(0x80000000u), 0.5f);
     // The low eight bits never matter.
-    EXPECT_EQ(platform::UnitFloatFromBits(0x800000FFu), 0.5f);
+    EXPECT_EQ(platform::unitFloatFromBits(0x800000FFu), 0.5f);
 }
 
 TEST(MersenneRandomSource, SameSeedSameSequenceAllInRange) {

@@ -30,7 +30,7 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesAreOpened) {
              {"http\xc5\xbf://h.example/", false},
              {std::string("https\0://h.example/", 19), false},
          }) {
-        EXPECT_EQ(platform::IsWebAddress(address), opened) << address;
+        EXPECT_EQ(platform::isWebAddress(address), opened) << address;
     }
 }
 
@@ -52,7 +52,7 @@ TEST(WebAddress, BytesThatCannotStandInAnAddressAreEscapedAndNothingElse) {
              {"https://h.example/Zo\xc3\xab", "https://h.example/Zo%C3%AB"},
              {std::string("https://h.example/\0x", 20), "https://h.example/%00x"},
          }) {
-        EXPECT_EQ(platform::EscapeUnsafeBytes(address), escaped) << address;
+        EXPECT_EQ(platform::escapeUnsafeBytes(address), escaped) << address;
     }
 }
 

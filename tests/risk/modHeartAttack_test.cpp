@@ -191,14 +191,14 @@ TEST(RiskTables, AgePointsAtTheEdgesAndTurns) {
     }
 }
 
-TEST(CheckedAdd, RefusesToLeaveSixteenBits) {
-    EXPECT_EQ(CheckedAdd(32766, 1), 32767);
-    EXPECT_EQ(CheckedAdd(-32767, -1), -32768);
-    EXPECT_THROW(CheckedAdd(32767, 1), std::overflow_error);
-    EXPECT_THROW(CheckedAdd(-32768, -1), std::overflow_error);
+TEST(checkedAdd, RefusesToLeaveSixteenBits) {
+    EXPECT_EQ(checkedAdd(32766, 1), 32767);
+    EXPECT_EQ(checkedAdd(-32767, -1), -32768);
+    EXPECT_THROW(checkedAdd(32767, 1), std::overflow_error);
+    EXPECT_THROW(checkedAdd(-32768, -1), std::overflow_error);
 }
 
-TEST(AgeFromText, AcceptsOnlyAsciiDigitsWithAValueInRange) {
+TEST(ageFromText, AcceptsOnlyAsciiDigitsWithAValueInRange) {
     struct Case {
         std::string text;
         std::optional<Int16> age;
@@ -215,7 +215,7 @@ TEST(AgeFromText, AcceptsOnlyAsciiDigitsWithAValueInRange) {
              Case{"\xD9\xA4\xD9\xA5", std::nullopt},         // Arabic-Indic four five
              Case{"\xEF\xBC\x94\xEF\xBC\x95", std::nullopt}, // full-width four five
          }) {
-        EXPECT_EQ(AgeFromText(c.text), c.age) << c.text.substr(0, 20);
+        EXPECT_EQ(ageFromText(c.text), c.age) << c.text.substr(0, 20);
     }
 }
 

@@ -21,7 +21,7 @@ public:
     }
     ~Window() { windows_.remove(*this); }
 
-    void CloseWindow() override {
+    void closeWindow() override {
         if (closing_) {
             return;
         }
@@ -32,7 +32,7 @@ public:
         }
         showing = false;
     }
-    bool IsShowing() const override { return showing; }
+    bool isShowing() const override { return showing; }
 
     std::function<void()> onClose;
     bool showing = true;
@@ -86,7 +86,7 @@ TEST_F(ShutdownTest, ExitWindowAloneEndingTheApplicationFromItsOwnClose) {
     Window* exitWindow = open("exit window");
     exitWindow->onClose = [this] { shutdown.EndApplication(); };
 
-    exitWindow->CloseWindow(); // the close box: its close handling calls EndApplication
+    exitWindow->closeWindow(); // the close box: its close handling calls EndApplication
 
     EXPECT_EQ(closes, std::vector<std::string>{"exit window"});
     EXPECT_EQ(process.statuses, std::vector{0});
@@ -128,11 +128,11 @@ TEST_F(ShutdownTest, EndsWhenNoWindowShowsAnyMore) {
     Window* main = open("main");
     Window* exitWindow = open("exit window");
     main->showing = false;
-    shutdown.EndIfNoWindowShows();
+    shutdown.endIfNoWindowShows();
     EXPECT_TRUE(process.statuses.empty());
 
     exitWindow->showing = false;
-    shutdown.EndIfNoWindowShows();
+    shutdown.endIfNoWindowShows();
     EXPECT_EQ(process.statuses, std::vector{0});
 }
 

@@ -73,7 +73,7 @@ protected:
         const auto date = std::chrono::year_month_day{std::chrono::sys_days{clock.date} -
                                                       std::chrono::days{days}};
         journal.entries[modSettings::EncodeSetting("Duration")] =
-            modSettings::EncodeSetting(modUpdateReminder::ReminderDateText(date));
+            modSettings::EncodeSetting(modUpdateReminder::reminderDateText(date));
     }
 
     Journal journal;
@@ -86,7 +86,7 @@ TEST_F(StartupTest, RunsTheStepsInOrderWithTheReminderBeforeTheMainWindow) {
     const std::vector<std::string> expected = {
         "lock",        "seed",
         "read",        "box " + std::string(modUpdateReminder::ReminderQuestion),
-        "write",       "open " + modHelp::PageAddress(modHelp::SitePage::DownloadWebPage),
+        "write",       "open " + modHelp::pageAddress(modHelp::SitePage::DownloadWebPage),
         "main window", "cobrand"};
     EXPECT_EQ(journal.steps, expected);
     // Before any window exists, the question belongs to none.

@@ -12,8 +12,8 @@
 using namespace std::chrono;
 using modSettings::EncodeSetting;
 using modUpdateReminder::CheckUpdateReminder;
-using modUpdateReminder::ParseReminderDate;
-using modUpdateReminder::ReminderDateText;
+using modUpdateReminder::parseReminderDate;
+using modUpdateReminder::reminderDateText;
 using platform::MessageAnswer;
 
 namespace {
@@ -69,7 +69,7 @@ private:
 class UpdateReminderTest : public testing::Test {
 protected:
     std::string dateText(int daysFromToday) const {
-        return ReminderDateText(year_month_day{sys_days{clock.date} + days{daysFromToday}});
+        return reminderDateText(year_month_day{sys_days{clock.date} + days{daysFromToday}});
     }
     std::string today() const { return dateText(0); }
 
@@ -129,7 +129,7 @@ TEST_P(ReminderDates, StoredDateDecidesQuestionWriteAndPage) {
     EXPECT_EQ(store.entries.size(), 1U) << "one entry, under the encoded key";
     if (row.opensPage) {
         EXPECT_EQ(browser.opened,
-                  std::vector{modHelp::PageAddress(modHelp::SitePage::DownloadWebPage)});
+                  std::vector{modHelp::pageAddress(modHelp::SitePage::DownloadWebPage)});
         EXPECT_EQ(browser.storedWhenOpened, std::vector{today()}) << "page opened before the write";
     } else {
         EXPECT_TRUE(browser.opened.empty());
@@ -213,14 +213,14 @@ TEST_F(UpdateReminderTest, StoreThatCannotBeWrittenStopsTheReminderAtTheWrite) {
 
 TEST(ReminderDate, IsWrittenAndReadAsIsoText) {
     const year_month_day date{year{2026}, month{1}, day{5}};
-    EXPECT_EQ(ReminderDateText(date), "2026-01-05");
-    EXPECT_EQ(ParseReminderDate("2026-01-05"), date);
-    EXPECT_EQ(ParseReminderDate("2024-02-29"), (year_month_day{year{2024}, month{2}, day{29}}));
+    EXPECT_EQ(reminderDateText(date), "2026-01-05");
+    EXPECT_EQ(parseReminderDate("2026-01-05"), date);
+    EXPECT_EQ(parseReminderDate("2024-02-29"), (year_month_day{year{2024}, month{2}, day{29}}));
 
     for (const char* text : {"2025-02-29", "2026-13-01", "2026-00-10", "2026-12-00", "2026-12-32",
                              "2026-1-05", "26-01-05", "2026/01/05", "2026-01-05 ", " 2026-01-05",
                              "+026-01-05", "2026-0x-05", "", "05.01.2026"}) {
-        EXPECT_EQ(ParseReminderDate(text), std::nullopt) << text;
+        EXPECT_EQ(parseReminderDate(text), std::nullopt) << text;
     }
 }
 

@@ -540,7 +540,7 @@ TEST_P(AboutBoxKeys, CloseTheModalBox) {
         mainTookInput = IsWindowEnabled(mainWindow) != FALSE;
         PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
     });
-    realFactory.ShowAbout();
+    realFactory.showAbout();
 
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(mainTookInput);

@@ -100,18 +100,18 @@ template <typename Handling> bool QtFormWindow::handleEvent(Handling&& handle) {
 void QtFormWindow::connectEvents() {
     for (forms::ControlId control = 0;
          control < static_cast<forms::ControlId>(design_.controls.size()); ++control) {
-        if (form_->Handles(control, Event::Click)) {
+        if (form_->handles(control, Event::Click)) {
             connectClick(control);
         }
-        if (form_->Handles(control, Event::KeyPress)) {
+        if (form_->handles(control, Event::KeyPress)) {
             // A character whose handling failed is not typed.
             view_->watchKeys(control, [this, control](std::int16_t& keyAscii) {
-                if (!handleEvent([&] { form_->Handle(control, Event::KeyPress, keyAscii); })) {
+                if (!handleEvent([&] { form_->handle(control, Event::KeyPress, keyAscii); })) {
                     keyAscii = 0;
                 }
             });
         }
-        if (form_->Handles(control, Event::GotFocus) || form_->Handles(control, Event::LostFocus)) {
+        if (form_->handles(control, Event::GotFocus) || form_->handles(control, Event::LostFocus)) {
             view_->object(control)->installEventFilter(this);
         }
     }
@@ -119,7 +119,7 @@ void QtFormWindow::connectEvents() {
 
 void QtFormWindow::connectClick(forms::ControlId control) {
     const auto click = [this, control] {
-        handleEvent([this, control] { form_->Handle(control, Event::Click); });
+        handleEvent([this, control] { form_->handle(control, Event::Click); });
     };
     QObject* object = view_->object(control);
     switch (design_.controls[static_cast<std::size_t>(control)].kind) {
@@ -161,7 +161,7 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
         const forms::ControlId control = view_->controlOf(watched);
         if (control != forms::NoControl) {
             handleEvent([this, control, type] {
-                form_->Handle(control,
+                form_->handle(control,
                               type == QEvent::FocusIn ? Event::GotFocus : Event::LostFocus);
             });
         }

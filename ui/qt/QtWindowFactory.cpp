@@ -12,7 +12,7 @@
 
 namespace ui {
 
-forms::frmMain& QtWindowFactory::ShowMainWindow(modHeartAttack::RiskSession& session) {
+forms::frmMain& QtWindowFactory::showMainWindow(modHeartAttack::RiskSession& session) {
     QtFormWindow& window =
         QtFormWindow::create(forms::frmMain::Design(), [&](forms::FormView& view) {
             return std::make_unique<forms::frmMain>(view, services(), session);
@@ -21,7 +21,7 @@ forms::frmMain& QtWindowFactory::ShowMainWindow(modHeartAttack::RiskSession& ses
     return window.form<forms::frmMain>();
 }
 
-void QtWindowFactory::ShowAbout() {
+void QtWindowFactory::showAbout() {
     // Owned by no window.
     QtFormWindow& about =
         QtFormWindow::create(forms::frmAbout::Design(), [&](forms::FormView& view) {
@@ -35,7 +35,7 @@ void QtWindowFactory::ShowAbout() {
     box->exec();
 }
 
-void QtWindowFactory::ShowExitWindow(bool takeFocus) {
+void QtWindowFactory::showExitWindow(bool takeFocus) {
     QtFormWindow& window =
         QtFormWindow::create(forms::frmNagScreen2::Design(), [&](forms::FormView& view) {
             return std::make_unique<forms::frmNagScreen2>(view, services());

@@ -133,7 +133,7 @@ FormWindow::FormWindow(const forms::FormDesign& design, HWND owner, const MakeFo
     }
     view_->onToggled = [this](ControlId toggle) {
         if (form_) {
-            form_->Handle(toggle, Event::Click);
+            form_->handle(toggle, Event::Click);
         }
     };
     if (design.firstFocus != forms::NoControl) {
@@ -237,7 +237,7 @@ void FormWindow::command(WPARAM wParam) {
         control >= static_cast<int>(view_->design().controls.size())) {
         return;
     }
-    form_->Handle(control, Event::Click);
+    form_->handle(control, Event::Click);
 }
 
 void FormWindow::closeRequested() {
@@ -397,8 +397,8 @@ void FormWindow::watchBoxes() {
          ++control) {
         const HWND box = view_->handle(control);
         if (box &&
-            (form_->Handles(control, Event::KeyPress) || form_->Handles(control, Event::GotFocus) ||
-             form_->Handles(control, Event::LostFocus))) {
+            (form_->handles(control, Event::KeyPress) || form_->handles(control, Event::GotFocus) ||
+             form_->handles(control, Event::LostFocus))) {
             SetWindowSubclass(box, watchedBoxProc, static_cast<UINT_PTR>(control),
                               reinterpret_cast<DWORD_PTR>(this));
         }
@@ -429,9 +429,9 @@ LRESULT FormWindow::handleBox(HWND box, ControlId control, UINT message, WPARAM 
     switch (message) {
     case WM_CHAR:
         // The character goes in as the handler leaves it; one it sets to 0 is dropped.
-        if (form_ && form_->Handles(control, Event::KeyPress)) {
+        if (form_ && form_->handles(control, Event::KeyPress)) {
             auto key = static_cast<std::int16_t>(wParam);
-            form_->Handle(control, Event::KeyPress, key);
+            form_->handle(control, Event::KeyPress, key);
             if (key == 0) {
                 return 0;
             }
@@ -441,7 +441,7 @@ LRESULT FormWindow::handleBox(HWND box, ControlId control, UINT message, WPARAM 
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
         const Event event = message == WM_SETFOCUS ? Event::GotFocus : Event::LostFocus;
-        if (!form_ || !form_->Handles(control, event)) {
+        if (!form_ || !form_->handles(control, event)) {
             break;
         }
         const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
@@ -450,7 +450,7 @@ LRESULT FormWindow::handleBox(HWND box, ControlId control, UINT message, WPARAM 
         // switches windows or a message box comes and goes.
         const auto other = reinterpret_cast<HWND>(wParam);
         if (form_ && other && other != hwnd_ && IsChild(hwnd_, other)) {
-            form_->Handle(control, event);
+            form_->handle(control, event);
         }
         return result;
     }

@@ -34,7 +34,7 @@ HWND aboutOwner() {
 
 // Each window deletes itself once it is destroyed.
 
-forms::frmMain& Win32WindowFactory::ShowMainWindow(modHeartAttack::RiskSession& session) {
+forms::frmMain& Win32WindowFactory::showMainWindow(modHeartAttack::RiskSession& session) {
     forms::frmMain* form = nullptr;
     auto* mainWindow =
         new FormWindow(forms::frmMain::Design(), nullptr, [&](forms::FormView& view) {
@@ -46,7 +46,7 @@ forms::frmMain& Win32WindowFactory::ShowMainWindow(modHeartAttack::RiskSession& 
     return *form;
 }
 
-void Win32WindowFactory::ShowAbout() {
+void Win32WindowFactory::showAbout() {
     // A fresh box every time.
     auto* about =
         new FormWindow(forms::frmAbout::Design(), aboutOwner(), [&](forms::FormView& view) {
@@ -55,7 +55,7 @@ void Win32WindowFactory::ShowAbout() {
     about->showModal();
 }
 
-void Win32WindowFactory::ShowExitWindow(bool takeFocus) {
+void Win32WindowFactory::showExitWindow(bool takeFocus) {
     auto* exitWindow =
         new FormWindow(forms::frmNagScreen2::Design(), nullptr, [&](forms::FormView& view) {
             return std::make_unique<forms::frmNagScreen2>(view, services());

@@ -7,9 +7,9 @@ namespace ui::win32 {
 
 class Win32WindowFactory final : public forms::WindowFactory {
 public:
-    forms::frmMain& ShowMainWindow(modHeartAttack::RiskSession& session) override;
-    void ShowAbout() override;
-    void ShowExitWindow(bool takeFocus) override;
+    forms::frmMain& showMainWindow(modHeartAttack::RiskSession& session) override;
+    void showAbout() override;
+    void showExitWindow(bool takeFocus) override;
 };
 
 } // namespace ui::win32

@@ -132,7 +132,7 @@ TEST_F(AboutBoxTest, MainWindowTakesNoInputWhileTheBoxIsOpen) {
     fakes::clickOnScreen(at<QWidget>(window, frmMain::cmdNext));
     EXPECT_EQ(window->form<frmMain>().stepInFront(), frmMain::Questions);
     QTest::keyClick(widget->windowHandle(), Qt::Key_D, Qt::AltModifier);
-    EXPECT_EQ(browser.opened, std::vector<std::string>{modHelp::PageAddress("donate")});
+    EXPECT_EQ(browser.opened, std::vector<std::string>{modHelp::pageAddress("donate")});
     EXPECT_TRUE(messages.shown.empty());
 }
 

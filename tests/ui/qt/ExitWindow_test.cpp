@@ -282,7 +282,7 @@ TEST_F(ExitWindowTest, ExitButtonSurvivesTheShellClosingTheWindowAgain) {
         ++entries;
         ASSERT_LT(entries, 3) << "closing the window again must not recurse";
         for (modShutdown::Window* open : p.windows.live()) {
-            open->CloseWindow();
+            open->closeWindow();
         }
     };
     QTest::mouseClick(w.cmdClose, Qt::LeftButton);

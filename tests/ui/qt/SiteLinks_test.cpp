@@ -86,7 +86,7 @@ TEST_F(SiteLinksTest, EveryLinkOpensItsOnePageAndLeavesTheQuestionnaireAlone) {
     for (const auto& c : cases) {
         browser.opened.clear();
         c.act();
-        EXPECT_EQ(browser.opened, std::vector<std::string>{modHelp::PageAddress(c.key)})
+        EXPECT_EQ(browser.opened, std::vector<std::string>{modHelp::pageAddress(c.key)})
             << c.handler;
         EXPECT_EQ(window->form<frmMain>().stepInFront(), frmMain::Questions) << c.handler;
         EXPECT_EQ(at<QLabel>(window, frmMain::lblQuestionNo)->text(), "Question 1 of 6")

@@ -292,7 +292,7 @@ void storeReminderDate(std::chrono::year_month_day date) {
     platform::RegistrySettingsStore store;
     store.write(modSettings::ApplicationName, modSettings::Section,
                 modSettings::EncodeSetting(modUpdateReminder::ReminderKey),
-                modSettings::EncodeSetting(modUpdateReminder::ReminderDateText(date)));
+                modSettings::EncodeSetting(modUpdateReminder::reminderDateText(date)));
 }
 
 std::chrono::year_month_day today() {
@@ -345,7 +345,7 @@ TEST(WindowsProgram, AWholeRunAsTheUserHasIt) {
     HWND main = run.window(Caption);
     ASSERT_NE(main, nullptr) << "no main window";
     EXPECT_TRUE(run.windows(L"#32770").empty()) << "a first start asks no question";
-    EXPECT_EQ(storedReminderDate(), modUpdateReminder::ReminderDateText(today()));
+    EXPECT_EQ(storedReminderDate(), modUpdateReminder::reminderDateText(today()));
     bringToFront(main);
     HWND age = control(main, frmMain::txtAge);
     ASSERT_NE(age, nullptr);
@@ -413,7 +413,7 @@ TEST(WindowsProgram, AWholeRunAsTheUserHasIt) {
 
     // A page of the vendor's site.
     PostMessageW(main, WM_COMMAND, FirstControlId + frmMain::mnuDonate, 0);
-    EXPECT_TRUE(browsed(modHelp::PageAddress(modHelp::SitePage::Donate)));
+    EXPECT_TRUE(browsed(modHelp::pageAddress(modHelp::SitePage::Donate)));
 
     // A second copy says so and ends; the first goes on.
     {
@@ -465,7 +465,7 @@ TEST(WindowsProgram, AWholeRunAsTheUserHasIt) {
     // Exit ends the program.
     PostMessageW(control(exitWindow, frmNagScreen2::cmdClose), BM_CLICK, 0, 0);
     EXPECT_EQ(run.exitStatus(), 0);
-    EXPECT_EQ(storedReminderDate(), modUpdateReminder::ReminderDateText(today()));
+    EXPECT_EQ(storedReminderDate(), modUpdateReminder::reminderDateText(today()));
 }
 
 // Tab and Shift+Tab go round each window's focus order, and nothing else: no label, link or
@@ -656,7 +656,7 @@ TEST(WindowsProgram, AsksAboutAnUpdateFifteenDaysOn) {
 
     HWND main = run.window(Caption);
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(storedReminderDate(), modUpdateReminder::ReminderDateText(today()));
+    EXPECT_EQ(storedReminderDate(), modUpdateReminder::reminderDateText(today()));
 
     PostMessageW(main, WM_CLOSE, 0, 0);
     HWND exitWindow = nullptr;
