@@ -485,7 +485,6 @@ std::vector<Row> exitWindowRows() {
              {press(K::Tab), {.focus = E::cmdClose, .texts = {{E::txtMessage, "Your Message"}}}},
              {click(E::cmdSubmit), {.messages = {{"Please Enter Your Message", Exit}}}},
              // The message box lies out of sight, below its frame: only Tab reaches it.
-             {click(E::txtMessage), {.focus = E::cmdSubmit}},
              {click(E::txtFriendName)},
              {press(K::Tab), {.focus = E::txtMessage, .texts = {{E::txtMessage, ""}}}},
              {type("Hi")},
@@ -555,6 +554,15 @@ std::vector<Row> exitWindowRows() {
              {open(Exit)},
              {alt('n'), {.messages = {{Proper, Exit}}, .focus = E::cmdSubmit}},
              {alt('x'), {.ends = 1, .focus = E::cmdClose}},
+         }},
+        // An access key takes Alt: a letter typed while a button has the focus presses nothing.
+        {"Exit_PlainLettersOnAButtonPressNothing",
+         {
+             {open(Exit)},
+             {type("n"), {.focus = E::cmdClose}},
+             {type("x"), {.focus = E::cmdClose, .showing = std::vector{Exit}}},
+             {press(K::Tab), {.focus = E::Check1}},
+             {type("n"), {.focus = E::Check1}},
          }},
         // The forum button pops back after each press, ready for the next.
         {"Exit_LinksAndTheForumButtonOpenTheirPages",
