@@ -9,17 +9,6 @@
 
 namespace conformance {
 
-// How GoogleTest shows the table's values in a failure.
-void PrintTo(const Ref& control, std::ostream* out) {
-    *out << control;
-}
-void PrintTo(const Message& message, std::ostream* out) {
-    *out << message;
-}
-void PrintTo(Window window, std::ostream* out) {
-    *out << window;
-}
-
 namespace {
 
 // What the rows have seen so far: each step checks only what came after.

@@ -40,7 +40,8 @@ char accessKeyOf(std::string_view caption) {
     return 0;
 }
 
-struct Twips {
+// A control's rectangle in the window, in twips.
+struct Area {
     int left, top, right, bottom;
     bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
@@ -62,7 +63,7 @@ public:
         forms::frmMain& main = *form;
         window.form = std::move(form);
         load(window);
-        active_ = &window;
+        activate(&window);
         return main;
     }
 
@@ -71,7 +72,7 @@ public:
         box.form = std::make_unique<forms::frmAbout>(*box.view, FaceDriver::services());
         load(box);
         OpenWindow* const owner = active();
-        active_ = &box;
+        activate(&box);
         modal_ = &box;
         if (auto whileOpen = std::exchange(whileModal_, nullptr)) {
             whileOpen();
@@ -81,7 +82,7 @@ public:
         }
         modal_ = nullptr;
         if (owner && owner->view->showing) {
-            active_ = owner;
+            activate(owner);
         }
     }
 
@@ -90,7 +91,7 @@ public:
         window.form = std::make_unique<forms::frmNagScreen2>(*window.view, FaceDriver::services());
         load(window);
         if (takeFocus) {
-            active_ = &window;
+            activate(&window);
         }
     }
 
@@ -120,12 +121,12 @@ public:
         }
         const ControlDesign& design = control.design();
         if (design.kind == ControlKind::MenuEntry) {
-            if (onMenuBar(*window, control.control) && enabled(*window, control.control)) {
+            if (reachable(*window, control.control)) {
                 window->form->Handle(control.control, Event::Click);
             }
             return;
         }
-        active_ = window;
+        activate(window);
         const ControlId hit = inFrontAt(*window, control.control);
         if (hit == NoControl || !enabled(*window, hit)) {
             return;
@@ -210,8 +211,7 @@ public:
         for (ControlId id = 0; id < static_cast<ControlId>(controls.size()); ++id) {
             const ControlDesign& design = controls[static_cast<std::size_t>(id)];
             if (design.parent == TheWindow && design.kind == ControlKind::MenuEntry &&
-                accessKeyOf(design.caption) == key && onMenuBar(*window, id) &&
-                enabled(*window, id)) {
+                accessKeyOf(design.caption) == key && reachable(*window, id)) {
                 window->form->Handle(id, Event::Click);
                 return;
             }
@@ -328,6 +328,14 @@ private:
         }
     }
 
+    // The window becomes the one the user works in.
+    void activate(OpenWindow* window) {
+        active_ = window;
+        for (const auto& each : windows_) {
+            each->view->active = each.get() == window;
+        }
+    }
+
     // The window the user works in: the modal one while it is open, or the one last activated.
     OpenWindow* active() {
         if (modal_ && modal_->view->showing) {
@@ -375,11 +383,7 @@ private:
         return enabled(window, control);
     }
 
-    bool onMenuBar(const OpenWindow& window, ControlId entry) const {
-        return reachable(window, entry);
-    }
-
-    Twips placeOf(Window which, ControlId control) const {
+    Area placeOf(Window which, ControlId control) const {
         int left = 0, top = 0;
         for (ControlId id = control; id != TheWindow; id = Ref(which, id).design().parent) {
             left += Ref(which, id).design().place.left;
@@ -392,7 +396,7 @@ private:
     // What lies in front at the middle of `control`: the top control there, and inside a frame,
     // the top control of the frame there. Labels and lines let a click through.
     ControlId inFrontAt(const OpenWindow& window, ControlId control) const {
-        const Twips target = placeOf(window.which, control);
+        const Area target = placeOf(window.which, control);
         const int x = (target.left + target.right) / 2;
         const int y = (target.top + target.bottom) / 2;
         const auto& controls = designOf(window.which).controls;
