@@ -444,6 +444,11 @@ std::vector<Row> exitWindowRows() {
              {type("Hi"), {.texts = {{E::txtMessage, "Hi"}}}},
              {press(K::Enter), {.focus = E::txtMessage, .texts = {{E::txtMessage, "Hi\r\n"}}}},
              {type("there"), {.texts = {{E::txtMessage, "Hi\r\nthere"}}}},
+             // Escape in a box the user has typed into is a typed key too, which it ignores.
+             {press(K::Escape),
+              {.focus = E::txtMessage,
+               .texts = {{E::txtMessage, "Hi\r\nthere"}, {E::txtFriendName, "Bob"}},
+               .showing = std::vector{Exit}}},
              {alt('n'),
               {.pages = {referral("&taf1=Ann&taf2=ann@x.example&taf3=Hi%0D%0Athere&taf4=Bob"
                                   "&taf5=bob@y.example")},
