@@ -346,10 +346,12 @@ xdotool key alt+n
 refusal=$(wait_window "$title")
 check_message "$refusal" "$exit_window" "referral of the untouched form"
 has_opened 2 && fail "the untouched form was sent"
+# The access key took the focus to its button, where it is again once the box has closed.
+expect "the focus back on Refer A Friend Now" has_focus "push button:Refer A Friend Now"
 
 step "a referral through the form"
 wait_for 10 is_active "$exit_window" || fail "the exit window is not active"
-xdotool key Tab Tab Tab
+xdotool key shift+Tab
 xdotool type --delay 20 "Ann Lee"
 xdotool key Tab Tab
 xdotool type --delay 20 "ann@example.org"

@@ -109,7 +109,13 @@ public:
     void setEnabled(forms::ControlId control, bool enabled) override {
         (*this)[control].enabled = enabled;
     }
-    void setFocus(forms::ControlId control) override { focus = control; }
+    void setFocus(forms::ControlId control) override {
+        const forms::ControlId previous = focus;
+        focus = control;
+        if (previous != control && onFocusChange) {
+            onFocusChange(previous, control);
+        }
+    }
 
     const forms::FormDesign& design;
     std::vector<FakeControl> controls;
@@ -120,9 +126,11 @@ public:
     int closes = 0;
     forms::ControlId focus = forms::NoControl;
     forms::ControlId iconShownIn = forms::NoControl;
-    // What the toolkit runs when the window closes, and when a push toggle changes.
+    // What the toolkit runs when the window closes, when a push toggle changes, and when the
+    // focus moves from one control to another.
     std::function<void()> onClose;
     std::function<void(forms::ControlId)> onPressedChange;
+    std::function<void(forms::ControlId from, forms::ControlId to)> onFocusChange;
 
 private:
     int stackingTop = 0;

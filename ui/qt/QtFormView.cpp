@@ -210,6 +210,14 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) {
+            // An access key moves the focus to its button, then presses it.
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->focusPolicy() != Qt::NoFocus) {
+                widget->setFocus(Qt::ShortcutFocusReason);
+            }
+            return false;
+        }
         if (event->type() != QEvent::KeyPress) {
             return false;
         }
@@ -218,6 +226,11 @@ public:
         if (control == forms::NoControl) {
             return false;
         }
+        // Alt with a letter is an access key: one that presses no button types nothing either.
+        if (key.modifiers().testFlag(Qt::AltModifier) &&
+            !key.modifiers().testFlag(Qt::ControlModifier) && !key.text().isEmpty()) {
+            return true;
+        }
         if (const auto windowKey = windowKeyOf(key)) {
             const forms::KeyEffect effect =
                 keyboard_.decide(*windowKey, control, [this](forms::ControlId id) {
@@ -225,11 +238,17 @@ public:
                     return widget->isEnabled() && widget->isVisibleTo(&view_.window_);
                 });
             switch (effect.kind) {
-            case forms::KeyEffect::Kind::MoveFocus:
-                view_.widget(effect.control)
-                    ->setFocus(*windowKey == forms::Key::ShiftTab ? Qt::BacktabFocusReason
+            case forms::KeyEffect::Kind::MoveFocus: {
+                QWidget* next = view_.widget(effect.control);
+                next->setFocus(*windowKey == forms::Key::ShiftTab ? Qt::BacktabFocusReason
                                                                   : Qt::TabFocusReason);
+                // Tab selects the whole text of the box it comes to, so that typing replaces it;
+                // a one-line box does that itself.
+                if (auto* memo = qobject_cast<QPlainTextEdit*>(next)) {
+                    memo->selectAll();
+                }
                 return true;
+            }
             case forms::KeyEffect::Kind::Press:
                 static_cast<QAbstractButton*>(view_.widget(effect.control))->click();
                 return true;

@@ -26,6 +26,12 @@ bool handleFormMessage(MSG& message) {
             break;
         }
     }
+    // A character typed into a control is that control's: the dialog box handling would take a
+    // letter typed on a button for the access key of the button whose caption marks it, where
+    // an access key takes Alt.
+    if (message.message == WM_CHAR) {
+        return false;
+    }
     return IsDialogMessageW(root, &message) != FALSE;
 }
 

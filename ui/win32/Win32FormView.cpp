@@ -34,6 +34,11 @@ LRESULT CALLBACK frameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lPara
     case WM_CTLCOLORLISTBOX:
         // The window handles the notifications of all its controls, wherever they lie.
         return SendMessageW(GetParent(frame), message, wParam, lParam);
+    case WM_CLOSE:
+        // A frame goes with its window, never alone. A multi-line edit control that has been
+        // through the dialog box handling asks its parent to close when Escape is pressed in it;
+        // here Escape is a key typed into the memo box, which ignores it.
+        return 0;
     case WM_NCDESTROY:
         SetWindowLongPtrW(frame, GWLP_USERDATA, 0);
         view = nullptr;
