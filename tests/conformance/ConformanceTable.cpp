@@ -70,13 +70,13 @@ constexpr Window Exit = Window::Exit;
 const std::vector<Window> NoWindow{};
 
 std::string page(std::string_view key) {
-    return modHelp::PageAddress(key);
+    return modHelp::pageAddress(key);
 }
 
 // The referral page with the form's entries, `entries` being its parameters taf1 to taf5.
 std::string referral(std::string_view entries) {
-    return modHelp::PageAddress(modTellAFriend::ReferralPageKey) + std::string(entries) +
-           "&taf6=" + modHelp::ProductFolderAddress();
+    return modHelp::pageAddress(modTellAFriend::ReferralPageKey) + std::string(entries) +
+           "&taf6=" + modHelp::productFolderAddress();
 }
 
 const std::string OnlyNumbers = "Only numbers are accepted";

@@ -57,7 +57,7 @@ public:
     }
 
     // The windows.
-    forms::frmMain& ShowMainWindow(modHeartAttack::RiskSession& session) override {
+    forms::frmMain& showMainWindow(modHeartAttack::RiskSession& session) override {
         OpenWindow& window = create(Window::Main);
         auto form = std::make_unique<forms::frmMain>(*window.view, FaceDriver::services(), session);
         forms::frmMain& main = *form;
@@ -67,7 +67,7 @@ public:
         return main;
     }
 
-    void ShowAbout() override {
+    void showAbout() override {
         OpenWindow& box = create(Window::About);
         box.form = std::make_unique<forms::frmAbout>(*box.view, FaceDriver::services());
         load(box);
@@ -86,7 +86,7 @@ public:
         }
     }
 
-    void ShowExitWindow(bool takeFocus) override {
+    void showExitWindow(bool takeFocus) override {
         OpenWindow& window = create(Window::Exit);
         window.form = std::make_unique<forms::frmNagScreen2>(*window.view, FaceDriver::services());
         load(window);
@@ -99,13 +99,13 @@ public:
     void open(Window window) override {
         switch (window) {
         case Window::Main:
-            ShowMainWindow(session());
+            showMainWindow(session());
             return;
         case Window::About:
-            ShowAbout();
+            showAbout();
             return;
         case Window::Exit:
-            ShowExitWindow(true);
+            showExitWindow(true);
             return;
         }
     }
@@ -122,7 +122,7 @@ public:
         const ControlDesign& design = control.design();
         if (design.kind == ControlKind::MenuEntry) {
             if (reachable(*window, control.control)) {
-                window->form->Handle(control.control, Event::Click);
+                window->form->handle(control.control, Event::Click);
             }
             return;
         }
@@ -138,7 +138,7 @@ public:
             pressButton(*window, hit);
             return;
         case ControlKind::LinkLabel:
-            window->form->Handle(hit, Event::Click);
+            window->form->handle(hit, Event::Click);
             return;
         case ControlKind::TextBox:
         case ControlKind::MemoBox:
@@ -212,7 +212,7 @@ public:
             const ControlDesign& design = controls[static_cast<std::size_t>(id)];
             if (design.parent == TheWindow && design.kind == ControlKind::MenuEntry &&
                 accessKeyOf(design.caption) == key && reachable(*window, id)) {
-                window->form->Handle(id, Event::Click);
+                window->form->handle(id, Event::Click);
                 return;
             }
         }
@@ -298,15 +298,15 @@ private:
         OpenWindow* self = window.get();
         window->view->onClose = [self] { self->form->Form_Unload(); };
         window->view->onPressedChange = [self](ControlId toggle) {
-            self->form->Handle(toggle, Event::Click);
+            self->form->handle(toggle, Event::Click);
         };
         window->view->onFocusChange = [self](ControlId from, ControlId to) {
             self->textSelected = false;
             if (from != NoControl) {
-                self->form->Handle(from, Event::LostFocus);
+                self->form->handle(from, Event::LostFocus);
             }
             if (to != NoControl) {
-                self->form->Handle(to, Event::GotFocus);
+                self->form->handle(to, Event::GotFocus);
             }
         };
         windows_.push_back(std::move(window));
@@ -438,7 +438,7 @@ private:
         if (Ref(window.which, button).design().kind == ControlKind::PushToggle) {
             window.view->setPressed(button, !window.view->isPressed(button));
         } else {
-            window.form->Handle(button, Event::Click);
+            window.form->handle(button, Event::Click);
         }
     }
 
@@ -477,8 +477,8 @@ private:
         if (kind != ControlKind::TextBox && kind != ControlKind::MemoBox) {
             return;
         }
-        if (window.form->Handles(focus, Event::KeyPress)) {
-            window.form->Handle(focus, Event::KeyPress, code);
+        if (window.form->handles(focus, Event::KeyPress)) {
+            window.form->handle(focus, Event::KeyPress, code);
             if (code == 0) {
                 return;
             }

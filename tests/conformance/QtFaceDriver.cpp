@@ -71,13 +71,13 @@ public:
     void open(Window window) override {
         switch (window) {
         case Window::Main:
-            factory_.ShowMainWindow(session());
+            factory_.showMainWindow(session());
             break;
         case Window::About:
-            factory_.ShowAbout();
+            factory_.showAbout();
             break;
         case Window::Exit:
-            factory_.ShowExitWindow(true);
+            factory_.showExitWindow(true);
             break;
         }
         settle();
