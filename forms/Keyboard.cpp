@@ -20,6 +20,25 @@ bool takesFocus(const ControlDesign& control) {
     }
 }
 
+char accessKeyOf(std::string_view caption) {
+    for (std::size_t at = 0; at + 1 < caption.size(); ++at) {
+        if (caption[at] != '&') {
+            continue;
+        }
+        const char marked = caption[++at];
+        if (marked == '&') {
+            continue;
+        }
+        const bool letter = (marked >= 'a' && marked <= 'z') || (marked >= 'A' && marked <= 'Z');
+        const bool digit = marked >= '0' && marked <= '9';
+        if (!letter && !digit) {
+            return 0;
+        }
+        return letter ? static_cast<char>(marked | 0x20) : marked;
+    }
+    return 0;
+}
+
 Keyboard::Keyboard(const FormDesign& design)
     : design_(design), chain_(design.tabOrder.begin(), design.tabOrder.end()) {
     if (!chain_.empty()) {
@@ -98,6 +117,22 @@ KeyEffect Keyboard::decide(Key key, ControlId focused, const Reachable& reachabl
         return pressOrTyped(cancelButton(reachable));
     }
     return {};
+}
+
+KeyEffect Keyboard::decideAccessKey(char letter, const Reachable& reachable) const {
+    const char wanted =
+        (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter | 0x20) : letter;
+    if (wanted != 0) {
+        for (const ControlId id : chain_) {
+            const ControlDesign& control = designOf(id);
+            const bool button =
+                control.kind == ControlKind::Button || control.kind == ControlKind::PushToggle;
+            if (button && accessKeyOf(control.caption) == wanted && reachable(id)) {
+                return {KeyEffect::Kind::FocusAndPress, id};
+            }
+        }
+    }
+    return {KeyEffect::Kind::Typed, NoControl};
 }
 
 } // namespace forms

@@ -7,6 +7,7 @@
 #include "forms/FormDesign.h"
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -19,9 +20,10 @@ struct KeyEffect {
         // A typed key of the focused control: it reaches the control's key handler (if it has
         // one), then the control itself.
         Typed,
-        Press,     // `control`, a button, is pressed
-        MoveFocus, // the focus moves to `control`
-        Nothing,   // Tab where no control can take the focus
+        Press,         // `control`, a button, is pressed
+        FocusAndPress, // `control`, a button, takes the focus and is pressed
+        MoveFocus,     // the focus moves to `control`
+        Nothing,       // Tab where no control can take the focus
     };
     Kind kind = Kind::Nothing;
     ControlId control = NoControl;
@@ -32,6 +34,10 @@ struct KeyEffect {
 // Whether the user can reach a control now: shown, switched on, in frames that are, and not
 // covered by another. The toolkit knows; the design does not.
 using Reachable = std::function<bool(ControlId)>;
+
+// The access key a caption marks with "&", as a lower-case ASCII letter or digit; 0 for none
+// ("&&" shows one "&" and marks nothing).
+char accessKeyOf(std::string_view caption);
 
 // Whether a control of the design can ever take the focus. Labels, links, frames and lines never
 // do; a picture only when its design says so.
@@ -61,6 +67,10 @@ public:
     // - where the window has no such button, Enter and Escape are typed keys of the focused
     //   control.
     KeyEffect decide(Key key, ControlId focused, const Reachable& reachable) const;
+    // What Alt with `letter` (either case) does: the first button or push toggle of the tab
+    // chain the user can reach whose caption marks that letter takes the focus and is pressed.
+    // Where none does, the key is not the window's (Typed): the menu bar may answer it.
+    KeyEffect decideAccessKey(char letter, const Reachable& reachable) const;
 
 private:
     const ControlDesign& designOf(ControlId control) const;

@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 using forms::ControlId;
@@ -232,3 +235,56 @@ TEST(Keyboard, EnterAndEscapeInTheProgramsWindows) {
 }
 
 } // namespace
+
+TEST(Keyboard, AccessKeysAreTheLettersCaptionsMark) {
+    for (const auto& [caption, key] : std::initializer_list<std::pair<std::string_view, char>>{
+             {"E&xit", 'x'},
+             {"Next &Question", 'q'},
+             {"&2 steps", '2'},
+             {"Fish && &Chips", 'c'},
+             {"Fish && Chips", 0},
+             {"Ends with &", 0},
+             {"& blank", 0},
+             {"", 0},
+         }) {
+        EXPECT_EQ(forms::accessKeyOf(caption), key) << caption;
+    }
+}
+
+// Alt with a letter presses the button whose caption marks it, either case, while the user can
+// reach it: the main window's two Q buttons lie in different steps, and only the step in front
+// answers. Letters no button marks are left to the menu bar.
+TEST_F(TabCycles, AltWithALetterPressesTheReachableButtonThatMarksIt) {
+    using K = KeyEffect::Kind;
+    modHeartAttack::RiskSession session;
+    fakes::FakeFormView view(frmMain::Design());
+    frmMain window(view, services, session);
+    window.Form_Load();
+    const Keyboard keyboard(view.design);
+    EXPECT_EQ(keyboard.decideAccessKey('q', reachableIn(view)),
+              (KeyEffect{K::FocusAndPress, frmMain::cmdNext}));
+    EXPECT_EQ(keyboard.decideAccessKey('Q', reachableIn(view)),
+              (KeyEffect{K::FocusAndPress, frmMain::cmdNext}));
+    EXPECT_EQ(keyboard.decideAccessKey('m', reachableIn(view)), (KeyEffect{K::Typed, NoControl}));
+    EXPECT_EQ(keyboard.decideAccessKey('f', reachableIn(view)), (KeyEffect{K::Typed, NoControl}));
+
+    view[frmMain::txtAge].text = "50";
+    window.cmdNext_Click();
+    EXPECT_EQ(keyboard.decideAccessKey('q', reachableIn(view)),
+              (KeyEffect{K::FocusAndPress, frmMain::cmdNextQuestion}));
+    for (int question = 0; question < 6; ++question) {
+        window.cmdNextQuestion_Click();
+    }
+    EXPECT_EQ(keyboard.decideAccessKey('m', reachableIn(view)),
+              (KeyEffect{K::FocusAndPress, frmMain::cmdMain}));
+    EXPECT_EQ(keyboard.decideAccessKey('q', reachableIn(view)), (KeyEffect{K::Typed, NoControl}));
+
+    const Keyboard exitKeys(frmNagScreen2::Design());
+    const auto all = [](ControlId) { return true; };
+    EXPECT_EQ(exitKeys.decideAccessKey('x', all),
+              (KeyEffect{K::FocusAndPress, frmNagScreen2::cmdClose}));
+    EXPECT_EQ(exitKeys.decideAccessKey('n', all),
+              (KeyEffect{K::FocusAndPress, frmNagScreen2::cmdSubmit}));
+    EXPECT_EQ(Keyboard(frmAbout::Design()).decideAccessKey('o', all),
+              (KeyEffect{K::Typed, NoControl}));
+}

@@ -210,15 +210,8 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Shortcut) {
-            // An access key moves the focus to its button, then presses it.
-            auto* widget = static_cast<QWidget*>(watched);
-            if (widget->focusPolicy() != Qt::NoFocus) {
-                widget->setFocus(Qt::ShortcutFocusReason);
-            }
-            return false;
-        }
-        if (event->type() != QEvent::KeyPress) {
+        const auto type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) {
             return false;
         }
         const auto& key = *static_cast<QKeyEvent*>(event);
@@ -226,42 +219,85 @@ public:
         if (control == forms::NoControl) {
             return false;
         }
-        // Alt with a letter is an access key: one that presses no button types nothing either.
-        if (key.modifiers().testFlag(Qt::AltModifier) &&
-            !key.modifiers().testFlag(Qt::ControlModifier) && !key.text().isEmpty()) {
-            return true;
-        }
-        if (const auto windowKey = windowKeyOf(key)) {
-            const forms::KeyEffect effect =
-                keyboard_.decide(*windowKey, control, [this](forms::ControlId id) {
-                    QWidget* widget = view_.widget(id);
-                    return widget->isEnabled() && widget->isVisibleTo(&view_.window_);
-                });
-            switch (effect.kind) {
-            case forms::KeyEffect::Kind::MoveFocus: {
-                QWidget* next = view_.widget(effect.control);
-                next->setFocus(*windowKey == forms::Key::ShiftTab ? Qt::BacktabFocusReason
-                                                                  : Qt::TabFocusReason);
-                // Tab selects the whole text of the box it comes to, so that typing replaces it;
-                // a one-line box does that itself.
-                if (auto* memo = qobject_cast<QPlainTextEdit*>(next)) {
-                    memo->selectAll();
-                }
+        if (const char letter = accessKeyLetterOf(key)) {
+            // The window's access keys come before Qt's own shortcuts: the override is taken so
+            // that the key arrives here as a key press. A letter no button marks goes on to the
+            // shortcuts (the menu bar).
+            const forms::KeyEffect effect = keyboard_.decideAccessKey(letter, reachable());
+            if (effect.kind == forms::KeyEffect::Kind::Typed) {
+                // Past the shortcuts, it types nothing either.
+                return type == QEvent::KeyPress;
+            }
+            if (type == QEvent::ShortcutOverride) {
+                event->accept();
                 return true;
             }
-            case forms::KeyEffect::Kind::Press:
-                static_cast<QAbstractButton*>(view_.widget(effect.control))->click();
-                return true;
-            case forms::KeyEffect::Kind::Nothing:
-                return true;
-            case forms::KeyEffect::Kind::Typed:
-                break;
+            return carryOut(effect, Qt::ShortcutFocusReason);
+        }
+        if (type != QEvent::KeyPress) {
+            return false;
+        }
+        if (const auto windowKey = windowKeyOf(key)) {
+            const forms::KeyEffect effect = keyboard_.decide(*windowKey, control, reachable());
+            if (effect.kind != forms::KeyEffect::Kind::Typed) {
+                return carryOut(effect, *windowKey == forms::Key::ShiftTab ? Qt::BacktabFocusReason
+                                                                           : Qt::TabFocusReason);
             }
         }
         return typed(control, key);
     }
 
 private:
+    forms::Reachable reachable() const {
+        return [this](forms::ControlId id) {
+            QWidget* widget = view_.widget(id);
+            return widget->isEnabled() && widget->isVisibleTo(&view_.window_);
+        };
+    }
+
+    // Carries out what the keyboard model decided, other than a typed key. True: the key is
+    // used up.
+    bool carryOut(const forms::KeyEffect& effect, Qt::FocusReason reason) {
+        switch (effect.kind) {
+        case forms::KeyEffect::Kind::MoveFocus: {
+            QWidget* next = view_.widget(effect.control);
+            next->setFocus(reason);
+            // Tab selects the whole text of the box it comes to, so that typing replaces it; a
+            // one-line box does that itself.
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(next)) {
+                memo->selectAll();
+            }
+            return true;
+        }
+        case forms::KeyEffect::Kind::FocusAndPress:
+            view_.widget(effect.control)->setFocus(reason);
+            [[fallthrough]];
+        case forms::KeyEffect::Kind::Press:
+            static_cast<QAbstractButton*>(view_.widget(effect.control))->click();
+            return true;
+        case forms::KeyEffect::Kind::Nothing:
+        case forms::KeyEffect::Kind::Typed:
+            return true;
+        }
+        return true;
+    }
+
+    // The letter or digit of Alt with that key alone; 0 for any other key.
+    static char accessKeyLetterOf(const QKeyEvent& key) {
+        const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+        if (modifiers != Qt::AltModifier) {
+            return 0;
+        }
+        const int code = key.key();
+        if (code >= Qt::Key_A && code <= Qt::Key_Z) {
+            return static_cast<char>('a' + (code - Qt::Key_A));
+        }
+        if (code >= Qt::Key_0 && code <= Qt::Key_9) {
+            return static_cast<char>('0' + (code - Qt::Key_0));
+        }
+        return 0;
+    }
+
     static std::optional<forms::Key> windowKeyOf(const QKeyEvent& key) {
         const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
         switch (key.key()) {

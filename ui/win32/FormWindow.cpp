@@ -343,6 +343,10 @@ void FormWindow::endModal() {
 }
 
 FormWindow::KeyResult FormWindow::translateKey(const MSG& message) {
+    if (message.message == WM_SYSKEYDOWN && hwnd_ && GetKeyState(VK_CONTROL) >= 0 &&
+        GetKeyState(VK_SHIFT) >= 0) {
+        return accessKey(message.wParam);
+    }
     if (message.message != WM_KEYDOWN || !hwnd_ || GetKeyState(VK_CONTROL) < 0 ||
         GetKeyState(VK_MENU) < 0) {
         return KeyResult::NotMine;
@@ -380,6 +384,9 @@ FormWindow::KeyResult FormWindow::translateKey(const MSG& message) {
         }
         return KeyResult::Handled;
     }
+    case forms::KeyEffect::Kind::FocusAndPress:
+        SetFocus(view_->handle(effect.control));
+        [[fallthrough]];
     case forms::KeyEffect::Kind::Press:
         SendMessageW(view_->handle(effect.control), BM_CLICK, 0, 0);
         return KeyResult::Handled;
@@ -388,6 +395,23 @@ FormWindow::KeyResult FormWindow::translateKey(const MSG& message) {
     case forms::KeyEffect::Kind::Nothing:
         break;
     }
+    return KeyResult::Handled;
+}
+
+// Alt with a letter or digit: the button whose access key it is, as the keyboard model decides,
+// takes the focus and is pressed. Any other, the menu bar's.
+FormWindow::KeyResult FormWindow::accessKey(WPARAM virtualKey) {
+    const bool letter = virtualKey >= 'A' && virtualKey <= 'Z';
+    const bool digit = virtualKey >= '0' && virtualKey <= '9';
+    if (!letter && !digit) {
+        return KeyResult::NotMine;
+    }
+    const forms::KeyEffect effect = view_->decideAccessKey(static_cast<char>(virtualKey));
+    if (effect.kind != forms::KeyEffect::Kind::FocusAndPress) {
+        return KeyResult::NotMine;
+    }
+    SetFocus(view_->handle(effect.control));
+    SendMessageW(view_->handle(effect.control), BM_CLICK, 0, 0);
     return KeyResult::Handled;
 }
 

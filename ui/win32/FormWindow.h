@@ -67,6 +67,9 @@ public:
 private:
     ~FormWindow();
 
+    // Alt with a letter or digit, as the keyboard model decides it.
+    KeyResult accessKey(WPARAM virtualKey);
+
     // The window procedures: the window's own, and that of each box whose typed characters or
     // focus changes its behaviour handles. Each is an event boundary: a failure inside is
     // reported and goes no further (forms::atEventBoundary).

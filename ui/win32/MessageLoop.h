@@ -10,8 +10,8 @@
 namespace ui::win32 {
 
 // Gives a message for one of the program's form windows the keyboard handling of a dialog box:
-// the window's own keys (Tab along its tab order, Enter and Escape as its keyboard model decides),
-// then IsDialogMessage (access keys, with Alt; a typed character goes to its control as it is).
+// the window's own keys (Tab along its tab order, Enter, Escape and Alt with a letter, as its
+// keyboard model decides), then IsDialogMessage (a typed character goes to its control as it is).
 // True when the message has been handled; otherwise it is for TranslateMessage and
 // DispatchMessage.
 bool handleFormMessage(MSG& message);

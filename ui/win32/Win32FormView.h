@@ -57,6 +57,8 @@ public:
     // Keyboard: what Tab, Enter and Escape do in the window, decided by its keyboard model on
     // what the user can reach now.
     forms::KeyEffect decideKey(forms::Key key, HWND focus) const;
+    // What Alt with `letter` does in the window.
+    forms::KeyEffect decideAccessKey(char letter) const;
     // Where Tab goes from `from` (nullptr: from no control), backwards with Shift; nullptr when
     // no control can take the focus.
     HWND nextInTabOrder(HWND from, bool backwards) const;

@@ -318,6 +318,10 @@ forms::KeyEffect Win32FormView::decideKey(forms::Key key, HWND focus) const {
     return keyboard_.decide(key, controlOf(focus), reachableControls());
 }
 
+forms::KeyEffect Win32FormView::decideAccessKey(char letter) const {
+    return keyboard_.decideAccessKey(letter, reachableControls());
+}
+
 HWND Win32FormView::nextInTabOrder(HWND from, bool backwards) const {
     const ControlId next =
         keyboard_.nextInTabChain(controlOf(from), backwards, reachableControls());
