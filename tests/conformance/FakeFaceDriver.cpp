@@ -25,21 +25,6 @@ constexpr std::int16_t BackspaceCode = 8;
 constexpr std::int16_t EnterCode = 13;
 constexpr std::int16_t EscapeCode = 27;
 
-// The letter a caption's "&" marks, lower case; 0 for none.
-char accessKeyOf(std::string_view caption) {
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') {
-            continue;
-        }
-        if (caption[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
-    }
-    return 0;
-}
-
 // A control's rectangle in the window, in twips.
 struct Area {
     int left, top, right, bottom;
@@ -195,23 +180,20 @@ public:
         if (!window) {
             return;
         }
+        // The window's buttons first, as its keyboard decides, then the entries of its menu bar.
+        const forms::KeyEffect effect = window->keyboard->decideAccessKey(
+            letter, [&](ControlId id) { return reachable(*window, id); });
+        if (effect.kind == forms::KeyEffect::Kind::FocusAndPress) {
+            moveFocus(*window, effect.control, false);
+            pressButton(*window, effect.control);
+            return;
+        }
         const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
         const auto& controls = designOf(window->which).controls;
-        // The window's buttons first, then the entries of its menu bar.
-        for (ControlId id = 0; id < static_cast<ControlId>(controls.size()); ++id) {
-            const ControlDesign& design = controls[static_cast<std::size_t>(id)];
-            const bool button =
-                design.kind == ControlKind::Button || design.kind == ControlKind::PushToggle;
-            if (button && accessKeyOf(design.caption) == key && reachable(*window, id)) {
-                moveFocus(*window, id, false);
-                pressButton(*window, id);
-                return;
-            }
-        }
         for (ControlId id = 0; id < static_cast<ControlId>(controls.size()); ++id) {
             const ControlDesign& design = controls[static_cast<std::size_t>(id)];
             if (design.parent == TheWindow && design.kind == ControlKind::MenuEntry &&
-                accessKeyOf(design.caption) == key && reachable(*window, id)) {
+                forms::accessKeyOf(design.caption) == key && reachable(*window, id)) {
                 window->form->handle(id, Event::Click);
                 return;
             }
@@ -448,6 +430,10 @@ private:
         switch (effect.kind) {
         case forms::KeyEffect::Kind::MoveFocus:
             moveFocus(window, effect.control, true);
+            return;
+        case forms::KeyEffect::Kind::FocusAndPress:
+            moveFocus(window, effect.control, false);
+            pressButton(window, effect.control);
             return;
         case forms::KeyEffect::Kind::Press:
             pressButton(window, effect.control);
