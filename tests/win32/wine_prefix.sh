@@ -3,7 +3,8 @@
 # the tests that show windows.
 #
 #   wine_prefix.sh setup   STATE   removes what an earlier run left in STATE, starts an Xvfb and a
-#                                  wine server, and creates STATE/prefix
+#                                  wine server, and creates STATE/prefix with the fonts of
+#                                  wine_fonts.sh
 #   wine_prefix.sh run     STATE COMMAND...
 #                                  runs COMMAND on that X server (the emulator of every test)
 #   wine_prefix.sh cleanup STATE   ends that prefix's wine server and the Xvfb
@@ -77,6 +78,7 @@ setup)
     # up to a second for a window manager whenever a window shows or hides.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
         </dev/null >>"$state/wineboot.log" 2>&1
+    sh "$(dirname "$0")/wine_fonts.sh" "$prefix"
     echo "wine prefix $prefix ready, X display $DISPLAY"
     ;;
 run)

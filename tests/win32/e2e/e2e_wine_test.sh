@@ -48,6 +48,7 @@ export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml
 mkdir "$WINEPREFIX"
 wineserver -p30
 wineboot -i </dev/null >"$work/wineboot.log" 2>&1 || fail "wineboot: $(cat "$work/wineboot.log")"
+sh "$(dirname "$0")/../wine_fonts.sh" "$WINEPREFIX" || fail "the prefix has not the fonts it needs"
 
 mkdir "$work/bin"
 cat >"$work/bin/xdg-open" <<STANDIN
