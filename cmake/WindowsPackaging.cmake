@@ -1,6 +1,7 @@
 # What a Windows user downloads, made by every Windows build (target windows_downloads, part of
 # `all`), in <build>/downloads:
-#   ravoz-heart-attack-risk-calculator-<version>-setup.exe     per-user installer (NSIS)
+#   ravoz-heart-attack-risk-calculator-<version>-setup.exe     per-user installer (NSIS), which
+#                                                              carries uninstaller/Uninstall.exe
 #   ravoz-heart-attack-risk-calculator-<version>-portable.zip  the program alone, to run anywhere
 # Both carry the program stripped of its debug information, which only the executable in the
 # build tree keeps. Included from the top-level CMakeLists.txt once the program's target exists.
@@ -26,12 +27,26 @@ add_custom_command(OUTPUT ${SHIPPED_PROGRAM}
     COMMENT "Stripping the program for the downloads"
     VERBATIM)
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/windows/installer.nsi.in ${downloads}/installer.nsi @ONLY)
-# -WX: a warning (a missing file, an unused variable) fails the build; -V2 keeps only them.
+# The uninstaller first, which the installer carries. -WX: a warning (a missing file, an unused
+# variable) fails the build; -V2 keeps only them.
+set(nsis_sources ${CMAKE_CURRENT_LIST_DIR}/windows)
+set(PRODUCT_NSH ${downloads}/product.nsh)
+set(UNINSTALLER_FILE ${downloads}/uninstaller/Uninstall.exe)
+configure_file(${nsis_sources}/product.nsh.in ${PRODUCT_NSH} @ONLY)
+configure_file(${nsis_sources}/uninstaller.nsi.in ${downloads}/uninstaller.nsi @ONLY)
+configure_file(${nsis_sources}/installer.nsi.in ${downloads}/installer.nsi @ONLY)
+add_custom_command(OUTPUT ${UNINSTALLER_FILE}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${downloads}/uninstaller
+    COMMAND ${MAKENSIS} -V2 -WX -NOCD ${downloads}/uninstaller.nsi
+    DEPENDS ${downloads}/uninstaller.nsi ${PRODUCT_NSH} ${WINDOWS_ICON_FILE}
+            ${nsis_sources}/uninstaller.nsi.in ${nsis_sources}/product.nsh.in
+    WORKING_DIRECTORY ${downloads}
+    COMMENT "Making the uninstaller"
+    VERBATIM)
 add_custom_command(OUTPUT ${INSTALLER_FILE}
     COMMAND ${MAKENSIS} -V2 -WX -NOCD ${downloads}/installer.nsi
-    DEPENDS ${downloads}/installer.nsi ${SHIPPED_PROGRAM} ${WINDOWS_ICON_FILE}
-            ${CMAKE_CURRENT_LIST_DIR}/windows/installer.nsi.in
+    DEPENDS ${downloads}/installer.nsi ${PRODUCT_NSH} ${SHIPPED_PROGRAM} ${UNINSTALLER_FILE}
+            ${WINDOWS_ICON_FILE} ${nsis_sources}/installer.nsi.in ${nsis_sources}/product.nsh.in
     WORKING_DIRECTORY ${downloads}
     COMMENT "Making the installer ${INSTALLER_FILE_NAME}"
     VERBATIM)
@@ -52,4 +67,5 @@ add_dependencies(windows_downloads win32_resources)
 set_target_properties(windows_downloads PROPERTIES
     SHIPPED_PROGRAM ${SHIPPED_PROGRAM}
     INSTALLER_FILE ${INSTALLER_FILE}
+    UNINSTALLER_FILE ${UNINSTALLER_FILE}
     PORTABLE_ZIP ${PORTABLE_ZIP})

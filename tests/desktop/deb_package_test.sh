@@ -16,6 +16,11 @@ IFS=, read -ra sizes <<<"$6"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# cpack, dpkg and lintian keep their temporary files and any cache in the work folder: lintian
+# leaves a database of the package's files under TMPDIR.
+export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config"
+export TMPDIR="$work/tmp"
+mkdir -p "$HOME" "$TMPDIR"
 
 "$cpack" -G DEB --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack failed"; }

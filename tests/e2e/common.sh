@@ -42,7 +42,10 @@ ended() {
     wait "$1" || status=$?
 }
 
-# A home, configuration and runtime folder of the test's own.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/bin"
+# A home, its configuration, cache and data folders, a runtime folder and a folder for temporary
+# files of the test's own, for the program and every server the test starts.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+export XDG_DATA_HOME="$work/home/.local/share" XDG_STATE_HOME="$work/home/.local/state"
+export XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/tmp"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$TMPDIR" "$work/bin"
 chmod 700 "$XDG_RUNTIME_DIR"

@@ -2,10 +2,10 @@
 // resources, and the installer installs for the current user and its uninstaller takes all of it
 // away again, run in the test's wine prefix as a user would run them.
 //
-// Usage: downloads_test [GoogleTest options] PROGRAM INSTALLER
-// PROGRAM and INSTALLER are the paths of the shipped program and of the installer, Windows paths
-// or, under wine, Unix paths. This test program links the program's resources: what the shipped
-// files carry is compared with its own.
+// Usage: downloads_test [GoogleTest options] PROGRAM INSTALLER UNINSTALLER
+// PROGRAM, INSTALLER and UNINSTALLER are the paths of the shipped program, of the installer and
+// of the uninstaller it carries, Windows paths or, under wine, Unix paths. This test program links
+// the program's resources: what the shipped files carry is compared with its own.
 #include "platform/AppInfo.h"
 #include "platform/win32/MutexInstanceLock.h"
 
@@ -33,6 +33,7 @@ namespace {
 
 std::wstring shippedProgram;
 std::wstring installer;
+std::wstring uninstallerFile;
 
 std::wstring widen(std::string_view text) {
     return std::wstring(text.begin(), text.end());
@@ -342,8 +343,9 @@ TEST_P(DownloadedFile, NamesTheProductItsMakerAndVersion) {
 
 INSTANTIATE_TEST_SUITE_P(Downloads, DownloadedFile,
                          testing::Values(Download{"program", &shippedProgram, productName},
-                                         Download{"installer", &installer,
-                                                  productName + L" Setup"}),
+                                         Download{"installer", &installer, productName + L" Setup"},
+                                         Download{"uninstaller", &uninstallerFile,
+                                                  productName + L" Uninstall"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An installation, one folder.
@@ -360,13 +362,8 @@ public:
         return run(inQuotes(installer) + L" /S" + (defaultFolder ? L"" : L" /D=" + folder_));
     }
 
-    // Runs the uninstaller in place, so that its end is the end of its work, and removes it.
-    std::optional<DWORD> uninstallInPlace() const {
-        const auto code = run(inQuotes(uninstaller()) + L" /S _?=" + folder_);
-        DeleteFileW(uninstaller().c_str());
-        RemoveDirectoryW(folder_.c_str());
-        return code;
-    }
+    // Runs the uninstaller silently, as the entry's quiet uninstall command does.
+    std::optional<DWORD> uninstall() const { return run(inQuotes(uninstaller()) + L" /S"); }
 
 private:
     std::wstring folder_;
@@ -374,6 +371,14 @@ private:
 
 std::wstring shortcut() {
     return knownFolder(FOLDERID_Programs) + L"\\" + productName + L".lnk";
+}
+
+// Whether a file or folder is gone, or goes within 10 seconds.
+bool goneWithin10Seconds(const std::wstring& path) {
+    for (int waited = 0; exists(path) && waited < 10000; waited += 50) {
+        Sleep(50);
+    }
+    return !exists(path);
 }
 
 // How a user installs: into the folder the installer offers, or one they choose.
@@ -406,6 +411,7 @@ TEST_P(InstallForTheUser, InstallsEverythingAndTheUninstallerRemovesIt) {
     EXPECT_EQ(folderContents(installed.folder()),
               (std::set<std::wstring>{programFileName, L"Uninstall.exe"}));
     EXPECT_TRUE(contents(installed.program()) == contents(shippedProgram));
+    EXPECT_TRUE(contents(installed.uninstaller()) == contents(uninstallerFile));
     EXPECT_EQ(shortcutTarget(shortcut()), installed.program());
 
     // The entry of the installed apps list.
@@ -436,17 +442,15 @@ TEST_P(InstallForTheUser, InstallsEverythingAndTheUninstallerRemovesIt) {
                               L"kept", sizeof L"kept"),
               ERROR_SUCCESS);
 
-    // As the installed apps list uninstalls quietly. The uninstaller hands its work to a copy of
-    // itself, which removes the entry last.
+    // As the installed apps list uninstalls quietly: when the uninstaller ends, the program, its
+    // shortcut and its entry are gone, and the uninstaller's own file and the folder follow.
     const auto quiet = registryText(uninstallKey, L"QuietUninstallString");
     ASSERT_TRUE(quiet.has_value());
     ASSERT_EQ(run(*quiet), 0u);
-    for (int waited = 0; keyExists(uninstallKey) && waited < 30000; waited += 50) {
-        Sleep(50);
-    }
-    EXPECT_FALSE(keyExists(uninstallKey)) << "the uninstaller did not finish in 30 seconds";
-    EXPECT_FALSE(exists(installed.folder()));
+    EXPECT_FALSE(exists(installed.program()));
+    EXPECT_FALSE(keyExists(uninstallKey));
     EXPECT_FALSE(exists(shortcut()));
+    EXPECT_TRUE(goneWithin10Seconds(installed.folder()));
     EXPECT_EQ(registryText(settingsKey, L"downloads_test"), L"kept");
     RegDeleteKeyValueW(HKEY_CURRENT_USER, settingsKey.c_str(), L"downloads_test");
 }
@@ -470,12 +474,16 @@ TEST(InstallerWhileTheProgramRuns, NeitherInstallsNorUninstalls) {
     {
         platform::MutexInstanceLock running(platform::MutexInstanceLock::defaultName());
         ASSERT_EQ(running.tryAcquire(), platform::InstanceLock::Result::Acquired);
-        EXPECT_EQ(run(inQuotes(installed.uninstaller()) + L" /S _?=" + installed.folder()), 2u);
+        // A script that runs the entry's quiet uninstall command learns of the refusal.
+        const auto quiet = registryText(uninstallKey, L"QuietUninstallString");
+        ASSERT_TRUE(quiet.has_value());
+        EXPECT_EQ(run(*quiet), 2u);
         EXPECT_TRUE(exists(installed.program()));
+        EXPECT_TRUE(exists(installed.uninstaller()));
         EXPECT_TRUE(keyExists(uninstallKey));
     }
-    EXPECT_EQ(installed.uninstallInPlace(), 0u);
-    EXPECT_FALSE(exists(installed.folder()));
+    EXPECT_EQ(installed.uninstall(), 0u);
+    EXPECT_TRUE(goneWithin10Seconds(installed.folder()));
     EXPECT_FALSE(exists(shortcut()));
     EXPECT_FALSE(keyExists(uninstallKey));
 }
@@ -484,12 +492,14 @@ TEST(InstallerWhileTheProgramRuns, NeitherInstallsNorUninstalls) {
 
 int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: downloads_test [GoogleTest options] PROGRAM INSTALLER\n");
+    if (argc != 4) {
+        std::fprintf(stderr,
+                     "usage: downloads_test [GoogleTest options] PROGRAM INSTALLER UNINSTALLER\n");
         return 2;
     }
     shippedProgram = windowsPath(argv[1]);
     installer = windowsPath(argv[2]);
+    uninstallerFile = windowsPath(argv[3]);
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
         return 1;
     }

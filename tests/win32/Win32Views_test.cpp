@@ -26,6 +26,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using forms::ControlId;
@@ -61,8 +62,9 @@ std::string classOf(HWND window) {
     return lower;
 }
 
-// The height a label's text takes at `width` in the label's font, wrapped at its words.
-int textHeight(HWND label, int width) {
+// The size a label's text takes in the label's font, laid out as the label draws it: wrapped at
+// its words within `width`, or on one line.
+SIZE textSize(HWND label, int width, bool wordWrap) {
     const int length = GetWindowTextLengthW(label);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), length + 1)));
@@ -71,10 +73,10 @@ int textHeight(HWND label, int width) {
     const HGDIOBJ font =
         SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
-              DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK);
+              DT_CALCRECT | DT_NOPREFIX | (wordWrap ? DT_WORDBREAK : DT_SINGLELINE));
     SelectObject(dc, font);
     ReleaseDC(label, dc);
-    return needed.bottom;
+    return {needed.right, needed.bottom};
 }
 
 // Hands the waiting messages to the program's message handling, as its loop does.
@@ -107,6 +109,35 @@ bool above(HWND upper, HWND lower) {
         }
     }
     return false;
+}
+
+// The test prefix has the fonts the windows' texts are measured in, as a Windows system has them
+// (wine_fonts.sh): wine's own Tahoma and MS Sans Serif, and Verdana as DejaVu Sans, which runs at
+// least as wide as Verdana. Without them wine stands in whatever face it finds, often a narrower
+// one, and a label that fits in these tests could be cut on Windows.
+TEST(TestPrefix, HasTheFontsTheWindowsAreMeasuredIn) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    ASSERT_NE(dc, nullptr);
+    // The face a font of that name gets, and the width of a line of text in it.
+    const auto measure = [dc](const wchar_t* name) {
+        const HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                       DEFAULT_CHARSET, 0, 0, 0, 0, name);
+        const HGDIOBJ old = SelectObject(dc, font);
+        wchar_t face[LF_FACESIZE]{};
+        GetTextFaceW(dc, LF_FACESIZE, face);
+        const std::wstring line = L"Calculate your risk of a heart attack in ten years";
+        SIZE size{};
+        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+        SelectObject(dc, old);
+        DeleteObject(font);
+        return std::pair<std::wstring, LONG>(face, size.cx);
+    };
+    EXPECT_EQ(measure(L"Tahoma").first, L"Tahoma");
+    EXPECT_EQ(measure(L"MS Sans Serif").first, L"MS Sans Serif");
+    const auto dejaVu = measure(L"DejaVu Sans");
+    ASSERT_EQ(dejaVu.first, L"DejaVu Sans");
+    EXPECT_EQ(measure(L"Verdana"), std::pair(std::wstring(L"Verdana"), dejaVu.second));
+    DeleteDC(dc);
 }
 
 class Win32Views : public testing::Test, protected fakes::FormServices {
@@ -237,8 +268,11 @@ TEST_F(Win32Views, ControlsFollowTheirWindowsDesign) {
                 EXPECT_EQ(place.bottom - place.top, control.place.height / 15);
             }
             if (control.kind == ControlKind::Label || control.kind == ControlKind::LinkLabel) {
-                // Whatever face stands in for the design's, the text fits, whole.
-                EXPECT_LE(textHeight(handle, place.right - place.left), place.bottom - place.top);
+                // The text fits, whole, in the fonts the test prefix has as a Windows system
+                // has them (Verdana as the wider DejaVu Sans: see wine_fonts.sh).
+                const SIZE needed = textSize(handle, place.right - place.left, control.wordWrap);
+                EXPECT_LE(needed.cx, place.right - place.left);
+                EXPECT_LE(needed.cy, place.bottom - place.top);
             }
         }
     }

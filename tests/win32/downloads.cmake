@@ -6,6 +6,7 @@ if(NOT TARGET windows_downloads)
 endif()
 set(shipped_program $<TARGET_PROPERTY:windows_downloads,SHIPPED_PROGRAM>)
 set(installer $<TARGET_PROPERTY:windows_downloads,INSTALLER_FILE>)
+set(uninstaller $<TARGET_PROPERTY:windows_downloads,UNINSTALLER_FILE>)
 set(portable_zip $<TARGET_PROPERTY:windows_downloads,PORTABLE_ZIP>)
 # Runs on its own beside the DLLs of Windows, and downloads quickly.
 add_test(NAME program_imports_system_dlls_only
@@ -21,4 +22,4 @@ add_test(NAME portable_zip
 # The files' resources, and the installer and uninstaller run silently in the wine prefix.
 add_wine_test(downloads_test SOURCES Downloads_test.cpp
     LIBS platform_win32 win32_resources version ole32 shell32 uuid
-    ARGS ${shipped_program} ${installer})
+    ARGS ${shipped_program} ${installer} ${uninstaller})

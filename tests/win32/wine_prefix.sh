@@ -3,7 +3,8 @@
 # the tests that show windows.
 #
 #   wine_prefix.sh setup   STATE   removes what an earlier run left in STATE, starts an Xvfb and a
-#                                  wine server, and creates STATE/prefix
+#                                  wine server, and creates STATE/prefix with the fonts of
+#                                  wine_fonts.sh
 #   wine_prefix.sh run     STATE COMMAND...
 #                                  runs COMMAND on that X server (the emulator of every test)
 #   wine_prefix.sh cleanup STATE   ends that prefix's wine server and the Xvfb
@@ -17,6 +18,12 @@ shift 2
 prefix=$state/prefix
 
 export WINEPREFIX="$prefix" WINEDEBUG=-all
+# A home and a folder for temporary files of the run's own, for wine and the Xvfb: wine's server
+# keeps its socket and lock under TMPDIR (every wine program of the prefix must see the same), and
+# wine links the prefix's user folders to those of the home.
+export HOME="$state/home" XDG_CONFIG_HOME="$state/home/.config" XDG_CACHE_HOME="$state/home/.cache"
+export XDG_DATA_HOME="$state/home/.local/share" XDG_STATE_HOME="$state/home/.local/state"
+export TMPDIR="$state/tmp"
 # No .NET or HTML engine: wine would offer to download them while it creates the prefix. No menu
 # builder: it would copy the prefix's Start-menu shortcuts and file types into the desktop menu and
 # icons under the user's home.
@@ -33,11 +40,13 @@ stop_xvfb() {
     fi
 }
 
+# Ends the prefix's wine server and removes its folder, which the server leaves behind.
 stop_wineserver() {
     if [ -d "$prefix" ]; then
         wineserver -k 2>/dev/null || true
         wineserver -w 2>/dev/null || true
     fi
+    rm -rf "$TMPDIR"
 }
 
 case $action in
@@ -45,7 +54,7 @@ setup)
     stop_wineserver
     stop_xvfb
     rm -rf "$state"
-    mkdir -p "$state"
+    mkdir -p "$state" "$HOME" "$TMPDIR"
 
     # Xvfb picks a free display itself and writes its number once it accepts clients. Its output
     # goes to a log, so that nothing of it keeps CTest waiting for the end of this test's output.
@@ -77,6 +86,7 @@ setup)
     # up to a second for a window manager whenever a window shows or hides.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
         </dev/null >>"$state/wineboot.log" 2>&1
+    sh "$(dirname "$0")/wine_fonts.sh" "$prefix"
     echo "wine prefix $prefix ready, X display $DISPLAY"
     ;;
 run)

@@ -12,7 +12,9 @@ program=$2
 work=$(mktemp -d)
 pids=()
 cleanup() {
+    # The server's own folder (a lock and a socket, which it leaves) goes with the work folder.
     WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
+    WINEPREFIX="$work/prefix" wineserver -w 2>/dev/null || true
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
@@ -25,6 +27,15 @@ fail() {
     exit 1
 }
 
+# A home, its configuration, cache and data folders, and a folder for temporary files of the
+# test's own, for every program it starts: openbox keeps its cache in the home, and wine its
+# server's socket and lock under TMPDIR.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+export XDG_DATA_HOME="$work/home/.local/share" XDG_STATE_HOME="$work/home/.local/state"
+export XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/tmp"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
 : >"$work/display"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" \
     </dev/null >"$work/xvfb.log" 2>&1 &
@@ -35,19 +46,39 @@ for _ in $(seq 100); do
 done
 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
-openbox </dev/null >"$work/openbox.log" 2>&1 &
-pids+=($!)
 for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
 done
+xdpyinfo >/dev/null 2>&1 || fail "the display $DISPLAY does not answer: $(cat "$work/xvfb.log")"
+
+# The window manager announces itself on the root window once it manages the screen. Without one
+# the test would check nothing of stacking, activation and focus: an openbox that does not come
+# up within 20 seconds is started once more, and then the test fails.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; }
+start_openbox() {
+    openbox --sm-disable </dev/null >>"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 200); do
+        wm_ready && return 0
+        kill -0 "$!" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+if ! start_openbox; then
+    echo "openbox did not take over the screen; starting it once more" >&2
+    kill "${pids[-1]}" 2>/dev/null || true
+    start_openbox || fail "openbox did not take over the screen: $(cat "$work/openbox.log")"
+fi
 
 # No .NET or HTML engine (wine would offer to download them), and no menu entries or icons from
-# the test prefix in the user's home.
+# the test prefix in the home.
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir "$WINEPREFIX"
 wineserver -p30
 wineboot -i </dev/null >"$work/wineboot.log" 2>&1 || fail "wineboot: $(cat "$work/wineboot.log")"
+sh "$(dirname "$0")/../wine_fonts.sh" "$WINEPREFIX" || fail "the prefix has not the fonts it needs"
 
 mkdir "$work/bin"
 cat >"$work/bin/xdg-open" <<STANDIN
