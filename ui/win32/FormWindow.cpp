@@ -373,7 +373,11 @@ FormWindow::KeyResult FormWindow::translateKey(const MSG& message) {
         SendMessageW(focus, CB_GETDROPPEDSTATE, 0, 0)) {
         return KeyResult::NotMine;
     }
-    const forms::KeyEffect effect = view_->decideKey(key, focus);
+    return carryOut(view_->decideKey(key, focus));
+}
+
+// Carries out what the keyboard model decided.
+FormWindow::KeyResult FormWindow::carryOut(const forms::KeyEffect& effect) {
     switch (effect.kind) {
     case forms::KeyEffect::Kind::MoveFocus: {
         const HWND next = view_->handle(effect.control);
@@ -407,12 +411,7 @@ FormWindow::KeyResult FormWindow::accessKey(WPARAM virtualKey) {
         return KeyResult::NotMine;
     }
     const forms::KeyEffect effect = view_->decideAccessKey(static_cast<char>(virtualKey));
-    if (effect.kind != forms::KeyEffect::Kind::FocusAndPress) {
-        return KeyResult::NotMine;
-    }
-    SetFocus(view_->handle(effect.control));
-    SendMessageW(view_->handle(effect.control), BM_CLICK, 0, 0);
-    return KeyResult::Handled;
+    return effect.kind == forms::KeyEffect::Kind::Typed ? KeyResult::NotMine : carryOut(effect);
 }
 
 // Each box whose typed characters or focus changes the window's behaviour handles reports them.

@@ -69,6 +69,7 @@ private:
 
     // Alt with a letter or digit, as the keyboard model decides it.
     KeyResult accessKey(WPARAM virtualKey);
+    KeyResult carryOut(const forms::KeyEffect& effect);
 
     // The window procedures: the window's own, and that of each box whose typed characters or
     // focus changes its behaviour handles. Each is an event boundary: a failure inside is
