@@ -92,6 +92,21 @@ void FaceDriver::useFactory(forms::WindowFactory& factory) {
     factory.setServices(*services_);
 }
 
+void FaceDriver::openThroughFactory(Window window) {
+    forms::WindowFactory& factory = services().factory;
+    switch (window) {
+    case Window::Main:
+        factory.showMainWindow(session_);
+        return;
+    case Window::About:
+        factory.showAbout();
+        return;
+    case Window::Exit:
+        factory.showExitWindow(true);
+        return;
+    }
+}
+
 forms::Services& FaceDriver::services() {
     if (!services_) {
         throw std::logic_error("the face has not set its window factory");

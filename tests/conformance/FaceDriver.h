@@ -113,6 +113,8 @@ protected:
     virtual std::optional<Window> ownerOf(void* owner) const = 0;
     // Hands the windows the fakes of the platform and `factory`; called once by the face.
     void useFactory(forms::WindowFactory& factory);
+    // Opens `window` through that factory, as the program does.
+    void openThroughFactory(Window window);
     forms::Services& services();
     modHeartAttack::RiskSession& session() { return session_; }
 

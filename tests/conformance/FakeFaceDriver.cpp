@@ -81,19 +81,7 @@ public:
     }
 
     // The user.
-    void open(Window window) override {
-        switch (window) {
-        case Window::Main:
-            showMainWindow(session());
-            return;
-        case Window::About:
-            showAbout();
-            return;
-        case Window::Exit:
-            showExitWindow(true);
-            return;
-        }
-    }
+    void open(Window window) override { openThroughFactory(window); }
 
     void whenModalOpens(std::function<void()> whileOpen) override {
         whileModal_ = std::move(whileOpen);

@@ -69,17 +69,7 @@ public:
     }
 
     void open(Window window) override {
-        switch (window) {
-        case Window::Main:
-            factory_.showMainWindow(session());
-            break;
-        case Window::About:
-            factory_.showAbout();
-            break;
-        case Window::Exit:
-            factory_.showExitWindow(true);
-            break;
-        }
+        openThroughFactory(window);
         settle();
     }
 
